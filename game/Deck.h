@@ -1,0 +1,23 @@
+#pragma once
+
+#include <array>
+
+class RandomSource;
+
+constexpr int DeckSize = 52;
+constexpr int HandsPerDeck = 17;
+
+// Card numbers 1..52 in dealing order; zeros until the first shuffle.
+using DeckArray = std::array<int, DeckSize>;
+
+// The one deck of the running game.
+extern DeckArray Deck;
+
+// Refills the deck in order and mixes it with 50 passes of 52 exchanges, each position swapped
+// with one picked from the whole deck. The source is reseeded first, so every shuffle starts afresh.
+void ShuffleDeck(DeckArray& deck, RandomSource& random);
+
+// Deck positions of hand h (0..16).
+constexpr int LeftCardPosition(int hand) { return 3 * hand; }
+constexpr int MiddleCardPosition(int hand) { return 3 * hand + 1; }
+constexpr int RightCardPosition(int hand) { return 3 * hand + 2; }

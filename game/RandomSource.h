@@ -1,0 +1,39 @@
+#pragma once
+
+#include <cstdint>
+#include <random>
+
+// Where the shuffle gets its positions. The game reseeds from the clock before every shuffle;
+// tests put in a fixed seed or a scripted sequence instead.
+class RandomSource
+{
+public:
+    virtual ~RandomSource() = default;
+    virtual void reseed() = 0;
+    // A position chosen uniformly from 0 .. count - 1.
+    virtual int position(int count) = 0;
+};
+
+// A Mersenne Twister seeded from the system clock at every reseed.
+class ClockSeededRandom : public RandomSource
+{
+public:
+    void reseed() override;
+    int position(int count) override;
+
+private:
+    std::mt19937_64 generator_;
+};
+
+// The same sequence after every reseed: a shuffle that can be repeated.
+class SeededRandom : public RandomSource
+{
+public:
+    explicit SeededRandom(std::uint64_t seed) : seed_(seed), generator_(seed) {}
+    void reseed() override { generator_.seed(seed_); }
+    int position(int count) override;
+
+private:
+    std::uint64_t seed_;
+    std::mt19937_64 generator_;
+};
