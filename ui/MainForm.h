@@ -1,0 +1,171 @@
+#pragma once
+
+#include "CardWindow.h"
+#include "Rules.h"
+
+#include <QImage>
+#include <QMainWindow>
+#include <QRegion>
+
+#include <array>
+
+class CardFaces;
+class Clock;
+class QAction;
+class QLabel;
+class QMenu;
+class QPushButton;
+class QTimer;
+class RandomSource;
+class TableArea;
+class TfrmAbout;
+class Stepper;
+
+// The table window. One class across several files, one concern each:
+//   MainForm.cpp        creation, layout, menu, closing
+//   game/HandCycle.cpp  antes, bets, settling, new games
+//   MainFormPaint.cpp   the table's painting and the deal animation
+//   MainFormBlink.cpp   the message line's flashing and the game-over blinker
+//   MainFormKeys.cpp    the key hook, the stepper, Quit
+//   MainFormHelp.cpp    help page, About box, web link
+class TForm1 : public QMainWindow, public CardWindow
+{
+    Q_OBJECT
+
+public:
+    TForm1(Clock& clock, RandomSource& random, CardFaces& cards, QWidget* parent = nullptr);
+    ~TForm1() override;
+
+    // False when the card library could not be initialised: the window is closed and must not be shown.
+    bool created() const { return created_; }
+    void setAboutBox(TfrmAbout* about) { frmAbout = about; }
+
+    // Hand cycle.
+    void StartGame(int account);
+    void StopGame();
+    void cmdAnteUp_Click();
+    void cmdDouble_Click();
+    void cmdStand_Click();
+    void cmdNewGame_Click();
+    void ShuffleDeck();
+
+    // Painting and the deal.
+    void FormPaint();
+    void ShowOneCard(int card, int x, int y);
+    void ShowSomeCards();
+    void ShowAllCards();
+    void WaitDelay();
+
+    // The message line.
+    void BlinkMessage();
+    void BlinkerTime();
+    void ResetBlinker();
+
+    // Keyboard, stepper, Quit. FormShortCut answers whether it consumed the key.
+    bool FormShortCut(int key);
+    void UpDownClick();
+    void cmdQuit_Click();
+
+    // Help and links.
+    void cmdHelpPlay_Click();
+    void cmdHelpAbout_Click();
+    void WebLink_Click();
+    // The help page beside the program.
+    static QString helpPagePath(const QString& programPath);
+
+    // CardWindow: the table's off-screen surface.
+    QImage& cardSurface() override { return surface_; }
+    void cardSurfaceChanged(const QRect& logicalRect) override;
+
+    // What the three slots show, in words, as a screen reader reads the table.
+    QString tableDescription() const;
+
+    // Game state.
+    int HandNo = 0;
+    int Stake = 0;
+    int Spread = 0;
+    bool Idle = false;
+    PayTableArray PayTable{};
+    int Phase = 0;
+    bool FaceShown = false;
+    std::array<int, 4> CardLeft{}; // slots 1..3; index 0 unused
+    std::array<int, 4> CardTop{};
+    int DelayStart = 0;
+    int DelayNow = 0;
+    int DelayMs = 0;
+    bool BlinkOn = false;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    friend class TableArea;
+
+    // Creation, in order.
+    void createControls();
+    void createMenu();
+    void FormCreate();
+    void FormClose();
+
+    // The table area's paint: the surface is redrawn from Phase and FaceShown unless the paint
+    // only shows what the deal itself drew.
+    void paintTable(QPainter& painter, const QRegion& region);
+    void drawSlot(int slot);
+    void ensureSurface();
+    void updateTableDescription();
+
+    // Money lives in the captions.
+    int account() const;
+    void setAccount(int value);
+    int ante() const;
+    void setAnte(int value);
+    int stakeLimit() const;
+    void setStakeLimit(int value);
+
+    // The message line's looks.
+    void exchangeMessageColours();
+    void setMessageTransparent(bool transparent);
+
+    // Runs one hand handler; a new game or the window closing abandons it at the wait it is in.
+    template <typename Steps> void runHand(Steps steps);
+    bool handAbandoned() const;
+
+    void showAnteControls(bool shown);
+    void showBettingButtons(bool shown);
+
+    Clock& clock_;
+    RandomSource& random_;
+    CardFaces& cards_;
+    TfrmAbout* frmAbout = nullptr;
+    bool created_ = false;
+
+    // Which game a hand handler belongs to; a hand whose game is gone draws and credits nothing more.
+    int gameNumber_ = 0;
+    int handGame_ = -1;
+    bool closing_ = false;
+
+    QImage surface_;
+    QRegion dealDrawn_;
+    QImage imgBackGround;
+
+    TableArea* table_ = nullptr;
+    QLabel* labMessage = nullptr;
+    QLabel* labAnte = nullptr;
+    QLabel* labAccount = nullptr;
+    QLabel* Label1 = nullptr;
+    QLabel* Label2 = nullptr;
+    QPushButton* cmdAnteUp = nullptr;
+    QPushButton* cmdDouble = nullptr;
+    QPushButton* cmdStand = nullptr;
+    Stepper* UpDown = nullptr;
+    QTimer* Blinker = nullptr;
+
+    QMenu* Game1 = nullptr;
+    QAction* New1 = nullptr;
+    QAction* N2 = nullptr;
+    QAction* Quit1 = nullptr;
+    QMenu* Help1 = nullptr;
+    QAction* Howtoplay1 = nullptr;
+    QAction* AboutGapjack1 = nullptr;
+};
