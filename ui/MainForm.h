@@ -113,6 +113,10 @@ private:
     void paintTable(QPainter& painter, const QRegion& region);
     void drawSlot(int slot);
     void ensureSurface();
+    void drawCardAt(int card, int x, int y);
+    void drawBackAt(int x, int y);
+    void drawSymbolAt(int x, int y);
+    void recordSlot(int x, int shows);
     void updateTableDescription();
 
     // Money lives in the captions.
@@ -126,6 +130,10 @@ private:
     // The message line's looks.
     void exchangeMessageColours();
     void setMessageTransparent(bool transparent);
+
+    // What the key hook does with a key in the table's present state.
+    enum class KeyAction { PassOn, Nothing, AnteUp, Bet, NewGame, Stand, RaiseAnte, LowerAnte };
+    KeyAction keyAction(int key) const;
 
     // Runs one hand handler; a new game or the window closing abandons it at the wait it is in.
     template <typename Steps> void runHand(Steps steps);
@@ -141,13 +149,22 @@ private:
     bool created_ = false;
 
     // Which game a hand handler belongs to; a hand whose game is gone draws and credits nothing more.
+    static constexpr int NoHand = -1;
     int gameNumber_ = 0;
-    int handGame_ = -1;
+    int handGame_ = NoHand;
     bool closing_ = false;
 
     QImage surface_;
-    QRegion dealDrawn_;
     QImage imgBackGround;
+    // Parts of the table that only the deal or the controls asked to repaint.
+    QRegion dealDrawn_;
+    QRegion controlsRegion_;
+    bool surfaceStale_ = true;
+    bool inFormPaint_ = false;
+    // What each slot shows: a card number, or one of these.
+    static constexpr int SlotShowsSymbol = 0;
+    static constexpr int SlotShowsBack = -1;
+    std::array<int, 4> slotShows_{};
 
     TableArea* table_ = nullptr;
     QLabel* labMessage = nullptr;

@@ -1,0 +1,193 @@
+// The table window's hand cycle: antes, bets, settling, new games and the end of a game.
+#include "MainForm.h"
+
+#include "CardFaces.h"
+#include "Deck.h"
+#include "HandAbandoned.h"
+#include "Stepper.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
+
+template <typename Steps> void TForm1::runHand(Steps steps)
+{
+    const int outerHandGame = handGame_;
+    handGame_ = gameNumber_;
+    try {
+        steps();
+    } catch (const HandAbandoned&) {
+        // The new game (or the closing window) has already set the table; nothing more to do.
+    }
+    handGame_ = outerHandGame;
+}
+
+bool TForm1::handAbandoned() const
+{
+    return handGame_ != NoHand && (closing_ || handGame_ != gameNumber_);
+}
+
+void TForm1::StartGame(int account)
+{
+    ++gameNumber_;
+    ResetBlinker();
+    Phase = 0;
+    HandNo = -1;
+    Idle = true;
+    setAccount(account);
+    setStakeLimit(StakeLimit(account));
+    UpDown->setPosition(MinimumAnte);
+    labAnte->setText(QString::number(MinimumAnte));
+    showAnteControls(true);
+    showBettingButtons(false);
+    labMessage->setText(QStringLiteral("Place ante to deal"));
+    updateTableDescription();
+}
+
+void TForm1::StopGame()
+{
+    Phase = 3;
+    showAnteControls(false);
+    showBettingButtons(false);
+    labMessage->setText(QStringLiteral("Choose Game>Start Again"));
+    setMessageTransparent(false);
+    Blinker->start();
+}
+
+void TForm1::cmdAnteUp_Click()
+{
+    runHand([this] {
+        Idle = false;
+        Stake = ante();
+        setAccount(account() - Stake);
+        showAnteControls(false);
+        labMessage->setText(QString());
+        ++HandNo;
+        if (HandNo == HandsPerDeck)
+            HandNo = 0;
+        if (HandNo == 0) {
+            labMessage->setText(QStringLiteral("Shuffling deck..."));
+            ShuffleDeck();
+        }
+        ShowSomeCards();
+
+        const int left = cards_.GetCardValue(Deck[LeftCardPosition(HandNo)]);
+        const int right = cards_.GetCardValue(Deck[RightCardPosition(HandNo)]);
+        Spread = ComputeSpread(left, right);
+        if (Spread == PairSpread) {
+            ShowAllCards();
+            const int middle = cards_.GetCardValue(Deck[MiddleCardPosition(HandNo)]);
+            const Settlement pair = SettlePair(left, middle, Stake);
+            labMessage->setText(pair.triple ? QStringLiteral("Triple! You won ") + QString::number(pair.won)
+                                            : QStringLiteral("Pair - tie hand!"));
+            setAccount(account() + pair.credit);
+            BlinkMessage();
+            labMessage->setText(QStringLiteral("Place ante to deal"));
+            showAnteControls(true);
+        } else {
+            if (Spread == ConsecutiveSpread)
+                labMessage->setText(QStringLiteral("Consecutive pays 4:1"));
+            else
+                labMessage->setText(QStringLiteral("Spread %1 pays %2:1").arg(Spread).arg(PayOdds(PayTable, Spread)));
+            showBettingButtons(true);
+        }
+        Idle = true;
+    });
+}
+
+void TForm1::cmdDouble_Click()
+{
+    runHand([this] {
+        setAccount(account() - Stake);
+        Stake = 2 * Stake;
+        cmdStand_Click();
+    });
+}
+
+void TForm1::cmdStand_Click()
+{
+    runHand([this] {
+        Idle = false;
+        showBettingButtons(false);
+        ShowAllCards();
+        const int left = cards_.GetCardValue(Deck[LeftCardPosition(HandNo)]);
+        const int middle = cards_.GetCardValue(Deck[MiddleCardPosition(HandNo)]);
+        const int right = cards_.GetCardValue(Deck[RightCardPosition(HandNo)]);
+        const Settlement hand = SettleHand(PayTable, left, middle, right, Spread, Stake);
+        if (hand.win) {
+            labMessage->setText(QStringLiteral("You won ") + QString::number(hand.won));
+            setAccount(account() + hand.credit);
+        } else {
+            labMessage->setText(QStringLiteral("You lose"));
+        }
+        BlinkMessage();
+
+        if (account() >= MinimumAccount) {
+            setStakeLimit(StakeLimit(account()));
+            if (ante() > stakeLimit()) {
+                setAnte(stakeLimit());
+                UpDown->setPosition(stakeLimit());
+            }
+            showAnteControls(true);
+            labMessage->setText(QStringLiteral("Place ante to deal"));
+        } else {
+            labMessage->setText(QStringLiteral("You're broke!"));
+            BlinkMessage();
+            StopGame();
+        }
+        Idle = true;
+    });
+}
+
+void TForm1::cmdNewGame_Click()
+{
+    StartGame(StartingAccount);
+}
+
+void TForm1::ShuffleDeck()
+{
+    ::ShuffleDeck(Deck, random_);
+}
+
+int TForm1::account() const
+{
+    return labAccount->text().toInt();
+}
+
+void TForm1::setAccount(int value)
+{
+    labAccount->setText(QString::number(value));
+}
+
+int TForm1::ante() const
+{
+    return labAnte->text().toInt();
+}
+
+void TForm1::setAnte(int value)
+{
+    labAnte->setText(QString::number(value));
+}
+
+int TForm1::stakeLimit() const
+{
+    return UpDown->Max;
+}
+
+void TForm1::setStakeLimit(int value)
+{
+    UpDown->Max = value;
+}
+
+void TForm1::showAnteControls(bool shown)
+{
+    cmdAnteUp->setVisible(shown);
+    labAnte->setVisible(shown);
+    UpDown->setVisible(shown);
+}
+
+void TForm1::showBettingButtons(bool shown)
+{
+    cmdDouble->setVisible(shown);
+    cmdStand->setVisible(shown);
+}

@@ -1,0 +1,72 @@
+// The message line: flashing an outcome, and the blinking at the end of a game.
+#include "MainForm.h"
+
+#include <QLabel>
+#include <QScopeGuard>
+#include <QTimer>
+
+namespace {
+constexpr int FlashDelayMs = 250;
+constexpr int Flashes = 3;
+} // namespace
+
+void TForm1::exchangeMessageColours()
+{
+    QPalette palette = labMessage->palette();
+    const QColor colour = palette.color(QPalette::Window);
+    palette.setColor(QPalette::Window, palette.color(QPalette::WindowText));
+    palette.setColor(QPalette::WindowText, colour);
+    labMessage->setPalette(palette);
+}
+
+void TForm1::setMessageTransparent(bool transparent)
+{
+    labMessage->setAutoFillBackground(!transparent);
+    labMessage->update();
+}
+
+void TForm1::BlinkMessage()
+{
+    const QColor c0 = labMessage->palette().color(QPalette::Window);
+    QColor text;
+    bool flashed = false;
+    auto setLook = [this](const QColor& textColour, const QColor& background, bool transparent) {
+        QPalette palette = labMessage->palette();
+        palette.setColor(QPalette::WindowText, textColour);
+        palette.setColor(QPalette::Window, background);
+        labMessage->setPalette(palette);
+        setMessageTransparent(transparent);
+    };
+    // A flash cut short by a new game or the window closing still leaves the normal look behind.
+    const auto normalLook = qScopeGuard([&] {
+        if (flashed)
+            setLook(text, c0, true);
+    });
+
+    DelayMs = FlashDelayMs;
+    for (int flash = 0; flash < Flashes; ++flash) {
+        WaitDelay();
+        text = labMessage->palette().color(QPalette::WindowText);
+        setLook(c0, text, false);
+        flashed = true;
+        WaitDelay();
+        setLook(text, c0, true);
+        flashed = false;
+    }
+}
+
+void TForm1::BlinkerTime()
+{
+    if (Phase != 3)
+        return;
+    exchangeMessageColours();
+    BlinkOn = !BlinkOn;
+}
+
+void TForm1::ResetBlinker()
+{
+    Blinker->stop();
+    if (BlinkOn)
+        BlinkerTime();
+    setMessageTransparent(true);
+}

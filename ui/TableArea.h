@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QWidget>
+
+class TForm1;
+
+// The client area of the table window: shows the table's off-screen surface, with the controls
+// laid over it.
+class TableArea : public QWidget
+{
+public:
+    explicit TableArea(TForm1* form);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    TForm1* form_;
+};
