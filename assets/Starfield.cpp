@@ -1,0 +1,158 @@
+#include "Starfield.h"
+
+#include <QPainter>
+#include <QPoint>
+
+#include <array>
+#include <cmath>
+#include <limits>
+#include <random>
+#include <vector>
+
+namespace {
+
+// Only the top-left part of the picture shows on the table, the size of the window's client area.
+constexpr int visibleWidth = 324;
+constexpr int visibleHeight = 251;
+
+// How many stars of one, two and three pixels lie wholly inside the visible part and beyond it.
+// The visible part holds 424 white pixels in 366 stars, the whole picture 764 in 666.
+struct StarCounts
+{
+    int singles;
+    int doubles;
+    int triples;
+};
+constexpr StarCounts visibleStars{325, 24, 17};
+constexpr StarCounts hiddenStars{270, 20, 10};
+
+// A star is drawn within a 3 × 3 box from its anchor; its pixels touch by their sides.
+using Shape = std::vector<QPoint>;
+const std::array<Shape, 8> shapes = {{
+    {{0, 0}},
+    {{0, 0}, {1, 0}},
+    {{0, 0}, {0, 1}},
+    {{0, 0}, {1, 0}, {2, 0}},
+    {{0, 0}, {0, 1}, {0, 2}},
+    {{0, 0}, {1, 0}, {0, 1}},
+    {{0, 0}, {1, 0}, {1, 1}},
+    {{1, 0}, {0, 1}, {1, 1}},
+}};
+
+struct Star
+{
+    bool visible;
+    int size; // pixels, 1..3
+    QPoint anchor;
+    const Shape* shape = nullptr;
+};
+
+class Scatter
+{
+public:
+    // The seed fixes the picture; any other seed gives an equally good sky.
+    Scatter() : random_(20250415u) {}
+
+    int below(int n) { return int(random_() % unsigned(n)); }
+
+    const Shape& shapeOfSize(int size)
+    {
+        switch (size) {
+        case 1: return shapes[0];
+        case 2: return shapes[1 + below(2)];
+        default: return shapes[3 + below(5)];
+        }
+    }
+
+    // Anywhere a 3 × 3 box fits wholly inside, or wholly outside, the visible part.
+    QPoint candidate(bool visible)
+    {
+        if (visible)
+            return {below(visibleWidth - 2), below(visibleHeight - 2)};
+        for (;;) {
+            const QPoint p(below(starfieldWidth - 2), below(starfieldHeight - 2));
+            if (p.x() >= visibleWidth || p.y() >= visibleHeight)
+                return p;
+        }
+    }
+
+private:
+    std::mt19937 random_;
+};
+
+void addStars(std::vector<Star>& stars, bool visible, StarCounts counts)
+{
+    for (int i = 0; i < counts.singles; ++i)
+        stars.push_back({visible, 1, {}});
+    for (int i = 0; i < counts.doubles; ++i)
+        stars.push_back({visible, 2, {}});
+    for (int i = 0; i < counts.triples; ++i)
+        stars.push_back({visible, 3, {}});
+}
+
+int squaredDistance(QPoint a, QPoint b)
+{
+    const QPoint d = a - b;
+    return d.x() * d.x() + d.y() * d.y();
+}
+
+// Mitchell's best candidate: each star goes to the farthest of a few random places from the stars
+// already placed, which spreads them evenly without the stiffness of a grid. Anchors at least
+// 6 apart keep the 3 × 3 boxes from touching.
+std::vector<Star> scatterStars()
+{
+    constexpr int candidatesPerStar = 12;
+    constexpr int closestAllowed = 6 * 6;
+
+    Scatter scatter;
+    std::vector<Star> stars;
+    addStars(stars, true, visibleStars);
+    addStars(stars, false, hiddenStars);
+    for (std::size_t i = stars.size() - 1; i > 0; --i)
+        std::swap(stars[i], stars[std::size_t(scatter.below(int(i) + 1))]);
+
+    for (std::size_t placed = 0; placed < stars.size(); ++placed) {
+        Star& star = stars[placed];
+        int bestDistance = -1;
+        for (int tries = 0; tries < candidatesPerStar || bestDistance < closestAllowed; ++tries) {
+            const QPoint candidate = scatter.candidate(star.visible);
+            int nearest = std::numeric_limits<int>::max();
+            for (std::size_t other = 0; other < placed; ++other)
+                nearest = std::min(nearest, squaredDistance(candidate, stars[other].anchor));
+            if (nearest > bestDistance) {
+                bestDistance = nearest;
+                star.anchor = candidate;
+            }
+        }
+        star.shape = &scatter.shapeOfSize(star.size);
+    }
+    return stars;
+}
+
+const std::vector<Star>& sky()
+{
+    static const std::vector<Star> stars = scatterStars();
+    return stars;
+}
+
+} // namespace
+
+QImage starfieldImage(qreal devicePixelRatio)
+{
+    const qreal r = devicePixelRatio;
+    const auto edge = [r](int logical) { return int(std::floor(logical * r)); };
+
+    QImage image(int(std::ceil(starfieldWidth * r)), int(std::ceil(starfieldHeight * r)), QImage::Format_RGB32);
+    image.fill(Qt::black);
+    QPainter painter(&image);
+    for (const Star& star : sky()) {
+        for (const QPoint& offset : *star.shape) {
+            const QPoint p = star.anchor + offset;
+            const QRect block(QPoint(edge(p.x()), edge(p.y())), QPoint(edge(p.x() + 1) - 1, edge(p.y() + 1) - 1));
+            painter.fillRect(block, Qt::white);
+        }
+    }
+    painter.end();
+    image.setDevicePixelRatio(r);
+    return image;
+}
