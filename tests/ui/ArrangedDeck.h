@@ -1,0 +1,37 @@
+#pragma once
+
+#include "Deck.h"
+#include "RandomSource.h"
+
+#include <vector>
+
+// Card numbers of the loaded card library: clubs, diamonds, hearts, spades, ace to king in each.
+enum Suit { Clubs, Diamonds, Hearts, Spades };
+constexpr int cardNumber(int rank, Suit suit) { return suit * 13 + rank; }
+
+// Builds a deck whose first hands hold the given ranks (left, middle, right), each rank taking the
+// next unused suit; the other cards follow in order.
+DeckArray deckWithHands(const std::vector<std::array<int, 3>>& hands);
+
+// A random source that makes the shuffle produce a chosen deck: the first 49 passes exchange every
+// position with itself, the last pass sorts the chosen deck into place. Counts its shuffles.
+class ArrangedDeck : public RandomSource
+{
+public:
+    explicit ArrangedDeck(const DeckArray& deck = orderedDeck()) { arrange(deck); }
+
+    void arrange(const DeckArray& deck);
+    void reseed() override
+    {
+        ++shuffles;
+        call_ = 0;
+    }
+    int position(int count) override;
+
+    static DeckArray orderedDeck();
+    int shuffles = 0;
+
+private:
+    std::vector<int> lastPass_;
+    int call_ = 0;
+};

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "Clock.h"
+
+#include <QCoreApplication>
+
+#include <functional>
+
+// A clock whose time moves only when the table waits. Each wait serves the pending events, lets
+// the test act (press a key, start a new game, ask for a repaint, turn the clock), then moves the
+// time on by at most `step` milliseconds, wrapping at midnight.
+class FakeClock : public Clock
+{
+public:
+    static constexpr int Day = 24 * 60 * 60 * 1000;
+
+    int timeOfDay() override { return now; }
+
+    void waitForEvents(int maxMs) override
+    {
+        ++waits;
+        QCoreApplication::processEvents();
+        if (onWait)
+            onWait(waits);
+        now = (now + std::min(maxMs, step)) % Day;
+    }
+
+    int now = 12 * 60 * 60 * 1000;
+    int step = 250;
+    int waits = 0;
+    // Called with the number of the wait, counting from 1.
+    std::function<void(int)> onWait;
+};

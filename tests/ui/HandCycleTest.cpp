@@ -1,0 +1,288 @@
+#include "TableFixture.h"
+
+#include "Deck.h"
+#include "Stepper.h"
+
+#include <QAction>
+
+namespace {
+constexpr int J = 11, Q = 12, K = 13, A = 1;
+
+enum class Decision { None, Stand, Bet };
+
+struct HandCase
+{
+    const char* name;
+    std::array<int, 3> hand;
+    int ante;
+    Decision decision;
+    QStringList messages; // as the waits see them, the ante's deal first
+    int accountAfter;
+};
+
+class HandCycle : public TableFixture
+{
+protected:
+    void setAnteTo(int value)
+    {
+        stepper()->setPosition(value);
+        form->UpDownClick();
+    }
+    void play(Decision decision)
+    {
+        if (decision == Decision::Stand)
+            form->cmdStand_Click();
+        else if (decision == Decision::Bet)
+            form->cmdDouble_Click();
+    }
+};
+
+TEST_F(HandCycle, ANewGameWaitsForTheAnte)
+{
+    EXPECT_EQ(message(), "Place ante to deal");
+    EXPECT_EQ(account(), 100);
+    EXPECT_EQ(ante(), 5);
+    EXPECT_EQ(stepper()->Position(), 5);
+    EXPECT_EQ(stakeLimit(), 50);
+    EXPECT_EQ(shownControls(), "cmdAnteUp labAnte UpDown");
+    EXPECT_EQ(form->HandNo, -1);
+    EXPECT_EQ(form->Phase, 0);
+    EXPECT_TRUE(form->Idle);
+}
+
+TEST_F(HandCycle, EachOutcomeAnnouncesAndCreditsItsSum)
+{
+    const HandCase cases[] = {
+        {"tie", {7, 3, 7}, 10, Decision::None, {"Shuffling deck...", "Pair - tie hand!"}, 100},
+        {"three of a kind", {7, 7, 7}, 20, Decision::None, {"Shuffling deck...", "Triple! You won 220"}, 320},
+        {"consecutive won", {7, 8, 8}, 10, Decision::Stand,
+         {"Shuffling deck...", "Consecutive pays 4:1", "You won 40"}, 140},
+        {"consecutive lost", {7, 9, 8}, 10, Decision::Stand,
+         {"Shuffling deck...", "Consecutive pays 4:1", "You lose"}, 90},
+        {"king-ace with a middle ace", {K, A, A}, 10, Decision::Stand,
+         {"Shuffling deck...", "Consecutive pays 4:1", "You won 40"}, 140},
+        {"spread 1 won", {3, 4, 5}, 10, Decision::Stand, {"Shuffling deck...", "Spread 1 pays 5:1", "You won 50"}, 150},
+        {"spread 3 won", {2, 4, 6}, 10, Decision::Stand, {"Shuffling deck...", "Spread 3 pays 2:1", "You won 20"}, 120},
+        {"spread 7 won", {2, 5, 10}, 10, Decision::Stand, {"Shuffling deck...", "Spread 7 pays 1:1", "You won 10"}, 110},
+        {"ace high", {A, K, 5}, 10, Decision::Stand, {"Shuffling deck...", "Spread 8 pays 1:1", "You won 10"}, 110},
+        {"loss", {3, 9, 9}, 10, Decision::Stand, {"Shuffling deck...", "Spread 5 pays 1:1", "You lose"}, 90},
+        {"bet won", {3, 5, 6}, 10, Decision::Bet, {"Shuffling deck...", "Spread 2 pays 4:1", "You won 80"}, 180},
+        {"bet lost", {3, 6, 6}, 10, Decision::Bet, {"Shuffling deck...", "Spread 2 pays 4:1", "You lose"}, 80},
+    };
+    for (const HandCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        form->cmdNewGame_Click();
+        arrangeHands({c.hand});
+        setAnteTo(c.ante);
+        recordMessages();
+        form->cmdAnteUp_Click();
+        if (c.decision != Decision::None) {
+            EXPECT_EQ(shownControls(), "cmdDouble cmdStand");
+            EXPECT_EQ(form->Phase, 2);
+        }
+        play(c.decision);
+        EXPECT_EQ(messagesDuringWaits, c.messages);
+        EXPECT_EQ(account(), c.accountAfter);
+        EXPECT_EQ(message(), "Place ante to deal");
+        EXPECT_EQ(shownControls(), "cmdAnteUp labAnte UpDown");
+        EXPECT_EQ(ante(), c.ante) << "the ante stays undoubled";
+        EXPECT_TRUE(form->Idle);
+    }
+}
+
+TEST_F(HandCycle, MoneyLeavesTheAccountAsTheHandRuns)
+{
+    arrangeHands({{3, 5, 6}});
+    setAnteTo(50);
+    QList<int> accounts;
+    clock.onWait = [&](int) { accounts << account(); };
+    form->cmdAnteUp_Click();
+    EXPECT_EQ(accounts, (QList<int>{50, 50}));
+    accounts.clear();
+    form->cmdDouble_Click();
+    EXPECT_EQ(accounts.first(), 0) << "the second ante is taken before the middle card turns";
+    EXPECT_EQ(account(), 500);
+    EXPECT_EQ(stakeLimit(), 100);
+}
+
+TEST_F(HandCycle, APairNeverOffersBetOrStandAndKeepsTheStakeLimit)
+{
+    arrangeHands({{9, 9, 9}});
+    setAnteTo(20);
+    bool bettingSeen = false;
+    clock.onWait = [&](int) { bettingSeen |= shown("cmdDouble") || shown("cmdStand"); };
+    form->cmdAnteUp_Click();
+    EXPECT_FALSE(bettingSeen);
+    EXPECT_EQ(account(), 320);
+    EXPECT_EQ(stakeLimit(), 50) << "not worked out again after a pair";
+}
+
+TEST_F(HandCycle, StakeLimitFollowsTheAccountAfterASettlement)
+{
+    struct Case { int startAccount; int accountAfter; int limit; };
+    // A 1:1 win of ante 5 adds 5; so does nothing else here.
+    const Case cases[] = {{190, 195, 95}, {195, 200, 100}, {4995, 5000, 100}, {15, 20, 10}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.startAccount);
+        form->StartGame(c.startAccount);
+        arrangeHands({{2, 5, 10}});
+        form->cmdAnteUp_Click();
+        form->cmdStand_Click();
+        EXPECT_EQ(account(), c.accountAfter);
+        EXPECT_EQ(stakeLimit(), c.limit);
+    }
+}
+
+TEST_F(HandCycle, TheAnteComesDownToALowerStakeLimit)
+{
+    arrangeHands({{3, 9, 9}});
+    setAnteTo(50);
+    form->cmdAnteUp_Click();
+    form->cmdStand_Click();
+    EXPECT_EQ(account(), 50);
+    EXPECT_EQ(stakeLimit(), 25);
+    EXPECT_EQ(ante(), 25);
+    EXPECT_EQ(stepper()->Position(), 25);
+}
+
+TEST_F(HandCycle, BelowTenTheGameEndsAndAtTenItGoesOn)
+{
+    form->StartGame(20);
+    arrangeHands({{3, 9, 9}});
+    form->cmdAnteUp_Click();
+    form->cmdDouble_Click();
+    EXPECT_EQ(account(), 10);
+    EXPECT_EQ(message(), "Place ante to deal");
+    EXPECT_EQ(stakeLimit(), 5);
+
+    form->StartGame(19);
+    arrangeHands({{3, 9, 9}});
+    form->cmdAnteUp_Click();
+    recordMessages();
+    form->cmdDouble_Click();
+    EXPECT_EQ(account(), 9);
+    EXPECT_EQ(messagesDuringWaits, (QStringList{"Spread 5 pays 1:1", "You lose", "You're broke!"}));
+    EXPECT_EQ(message(), "Choose Game>Start Again");
+    EXPECT_EQ(shownControls(), "");
+    EXPECT_EQ(form->Phase, 3);
+    EXPECT_TRUE(form->Idle);
+}
+
+TEST_F(HandCycle, SeventeenHandsADeckThenAShuffle)
+{
+    // Seventeen hands of 5 cannot take 100 below 10, so the game runs through the whole deck.
+    QString shuffled;
+    for (int hand = 0; hand < HandsPerDeck + 1; ++hand) {
+        recordMessages();
+        form->cmdAnteUp_Click();
+        if (shown("cmdStand"))
+            form->cmdStand_Click();
+        EXPECT_EQ(form->HandNo, hand % HandsPerDeck);
+        shuffled += messagesDuringWaits.value(0) == "Shuffling deck..." ? 'S' : '-';
+    }
+    EXPECT_EQ(shuffled, "S----------------S");
+    EXPECT_EQ(random.shuffles, 2);
+}
+
+TEST_F(HandCycle, EveryNewGameShufflesAtItsFirstAnte)
+{
+    form->cmdAnteUp_Click();
+    if (shown("cmdStand"))
+        form->cmdStand_Click();
+    form->cmdNewGame_Click();
+    recordMessages();
+    form->cmdAnteUp_Click();
+    EXPECT_EQ(messagesDuringWaits.value(0), "Shuffling deck...");
+    EXPECT_EQ(form->HandNo, 0);
+    EXPECT_EQ(random.shuffles, 2);
+}
+
+TEST_F(HandCycle, OnlyTheFirstHandOfADeckShowsAMessageWhileItIsDealt)
+{
+    arrangeHands({{3, 9, 9}, {2, 5, 10}});
+    form->cmdAnteUp_Click();
+    form->cmdStand_Click();
+    recordMessages();
+    form->cmdAnteUp_Click();
+    EXPECT_EQ(messagesDuringWaits, QStringList{""});
+    EXPECT_EQ(account(), 90);
+}
+
+// Start Again and closing the window reach the table in the middle of a hand, at any of its
+// waits. The hand stops there: nothing more is drawn, credited or shown.
+TEST_F(HandCycle, StartAgainAbandonsTheHandAtAnyWait)
+{
+    // An ante of a losing hand with a Bet has 2 waits, then 1 for the middle card, 6 + 6 flashes.
+    for (int interruptAt = 1; interruptAt <= 15; ++interruptAt) {
+        SCOPED_TRACE(interruptAt);
+        form->StartGame(19); // the loss ends the game: two more flashes
+        arrangeHands({{3, 9, 9}});
+        auto* startAgain = form->findChild<QAction*>("New1");
+        int waitsAfter = 0;
+        bool interrupted = false;
+        clock.onWait = [&](int wait) {
+            if (interrupted)
+                ++waitsAfter;
+            if (wait == interruptAt && !interrupted) {
+                startAgain->trigger();
+                interrupted = true;
+                // The abandoned hand would deal from this if it read the deck again.
+                Deck.fill(0);
+            }
+        };
+        clock.waits = 0;
+        form->cmdAnteUp_Click();
+        if (shown("cmdDouble") && !interrupted)
+            form->cmdDouble_Click();
+        ASSERT_TRUE(interrupted);
+        EXPECT_EQ(waitsAfter, 0);
+        EXPECT_EQ(account(), 100);
+        EXPECT_EQ(message(), "Place ante to deal");
+        EXPECT_EQ(shownControls(), "cmdAnteUp labAnte UpDown");
+        EXPECT_EQ(form->HandNo, -1);
+        EXPECT_EQ(form->Phase, 0);
+        EXPECT_TRUE(form->Idle);
+        EXPECT_FALSE(label("labMessage")->autoFillBackground());
+        EXPECT_EQ(label("labMessage")->palette().color(QPalette::WindowText), QColor(255, 255, 0));
+        clock.onWait = nullptr;
+    }
+}
+
+TEST_F(HandCycle, ANewGameStartedInsideAnAbandonedHandPlaysOnItsOwn)
+{
+    arrangeHands({{3, 9, 9}, {2, 5, 10}});
+    bool nested = false;
+    clock.onWait = [&](int wait) {
+        if (wait == 1 && !nested) {
+            nested = true;
+            form->cmdNewGame_Click();
+            form->cmdAnteUp_Click(); // the player antes again at once
+        }
+    };
+    form->cmdAnteUp_Click();
+    EXPECT_EQ(account(), 95);
+    EXPECT_EQ(form->HandNo, 0);
+    EXPECT_EQ(form->Phase, 2);
+    EXPECT_EQ(shownControls(), "cmdDouble cmdStand");
+    EXPECT_TRUE(form->Idle);
+}
+
+TEST_F(HandCycle, ClosingTheWindowEndsTheHandAtOnce)
+{
+    form->show();
+    int waitsAfterClose = 0;
+    bool closed = false;
+    clock.onWait = [&](int wait) {
+        if (closed)
+            ++waitsAfterClose;
+        if (wait == 1) {
+            form->close();
+            closed = true;
+        }
+    };
+    form->cmdAnteUp_Click();
+    EXPECT_TRUE(closed);
+    EXPECT_EQ(waitsAfterClose, 0);
+    EXPECT_FALSE(form->isVisible());
+}
+} // namespace
