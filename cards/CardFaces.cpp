@@ -1,5 +1,7 @@
 #include "CardFaces.h"
 
+#include "LibraryFileCheck.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -24,7 +26,7 @@ bool CardFaces::load()
         if (!QFileInfo::exists(path))
             continue;
         library_.setFileName(path);
-        if (!library_.load())
+        if (!isWholeSharedObject(path) || !library_.load())
             return false;
         initializeDeck_ = reinterpret_cast<InitializeDeckFn>(library_.resolve("InitializeDeck"));
         drawCard_ = reinterpret_cast<DrawCardFn>(library_.resolve("DrawCard"));

@@ -1,0 +1,8 @@
+#pragma once
+
+class QString;
+
+// Whether a file is a shared object of this machine's word size whose loadable contents all lie
+// within the file. The system loader maps a cut-off library without complaint and then dies of
+// a bus error reading past its end, so the file is checked before it is loaded.
+bool isWholeSharedObject(const QString& path);

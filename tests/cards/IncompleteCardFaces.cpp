@@ -1,0 +1,14 @@
+// A card library with the values but without the pictures.
+#include "CardFacesExports.h"
+
+#define CARDFACES_EXPORT extern "C" __attribute__((visibility("default")))
+
+CARDFACES_EXPORT bool InitializeDeck(CardWindow* window)
+{
+    return window != nullptr;
+}
+
+CARDFACES_EXPORT int GetCardValue(int card)
+{
+    return card >= 1 && card <= 52 ? (card - 1) % 13 + 1 : 0;
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "CardWindow.h"
+
+#include <QColor>
+#include <QImage>
+#include <QList>
+#include <QRect>
+
+// A table surface for the card library to draw on, filled with a colour no picture uses, that
+// records the rectangles the library reports.
+class TestCardWindow : public CardWindow
+{
+public:
+    static inline const QColor Untouched{255, 0, 255};
+
+    explicit TestCardWindow(qreal devicePixelRatio = 1.0, QSize logicalSize = {200, 200})
+        : surface_(logicalSize * devicePixelRatio, QImage::Format_ARGB32_Premultiplied)
+    {
+        surface_.setDevicePixelRatio(devicePixelRatio);
+        surface_.fill(Untouched);
+    }
+
+    QImage& cardSurface() override { return surface_; }
+    void cardSurfaceChanged(const QRect& logicalRect) override { changes.append(logicalRect); }
+
+    // The device pixels of a logical rectangle.
+    QImage pixelsOf(const QRect& logicalRect) const
+    {
+        const qreal ratio = surface_.devicePixelRatio();
+        return surface_.copy(QRect(logicalRect.topLeft() * ratio, logicalRect.size() * ratio));
+    }
+
+    QList<QRect> changes;
+
+private:
+    QImage surface_;
+};
