@@ -54,11 +54,19 @@ void writePage(int fd, const QByteArray& path)
     }
 }
 
+// Qt answers nothing for a temporary folder that does not exist; the page must then fail to be
+// made there rather than land in the current folder.
+QString temporaryFolder()
+{
+    const QString folder = QDir::tempPath();
+    return folder.isEmpty() ? QDir::cleanPath(qEnvironmentVariable("TMPDIR")) : folder;
+}
+
 // Made afresh and exclusively, never through a link: a file of that name that we did not make is
 // left alone and the page takes a fresh name of the same stem and extension beside it.
 QByteArray createPage()
 {
-    const QDir folder(QDir::tempPath());
+    const QDir folder(temporaryFolder());
     QByteArray path = QFile::encodeName(folder.filePath(QLatin1String(pageName)));
     int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
     if (fd < 0 && errno == EEXIST) {

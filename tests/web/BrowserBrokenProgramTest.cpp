@@ -1,0 +1,25 @@
+#include "Browser.h"
+#include "ModalBoxCatcher.h"
+#include "XdgFixture.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const XdgFixture desktop(XdgFixture::HtmlApplication::brokenProgram);
+
+} // namespace
+
+// The desktop names a program that is there but cannot start.
+TEST(OpenInBrowser, withABrowserThatCannotStartWarnsAndDeletesThePage)
+{
+    ModalBoxCatcher catcher;
+    OpenInBrowser(QStringLiteral("https://gapjack.example.com/"));
+
+    ASSERT_EQ(catcher.count(), 1);
+    EXPECT_EQ(catcher.last()->title, QStringLiteral("URL Failed"));
+    EXPECT_EQ(catcher.last()->text, QStringLiteral("Web Page Not Opened"));
+    EXPECT_EQ(catcher.last()->icon, QMessageBox::Warning);
+    EXPECT_EQ(catcher.last()->buttons, QMessageBox::Ok);
+    EXPECT_TRUE(desktop.pagesLeft().isEmpty());
+}
