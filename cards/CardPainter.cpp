@@ -14,15 +14,15 @@ namespace {
 
 // Proportions of a printed card, as fractions of the card's width (W) or height (H).
 constexpr qreal CornerRadiusW = 0.075;
-constexpr qreal IndexCentreW = 0.115;
+constexpr qreal IndexCentreW = 0.11;
 constexpr qreal IndexTopH = 0.045;
 constexpr qreal IndexRankH = 0.115;
 constexpr qreal IndexRankMaxWidthW = 0.175;
-constexpr qreal IndexSuitW = 0.12;
+constexpr qreal IndexSuitW = 0.11;
 constexpr qreal IndexGapH = 0.025;
 constexpr qreal PipWidthW = 0.17;
-constexpr qreal PipLeftW = 0.31;
-constexpr qreal PipRightW = 0.69;
+constexpr qreal PipLeftW = 0.32;
+constexpr qreal PipRightW = 0.68;
 constexpr qreal PipTopH = 0.18;
 constexpr qreal PipBottomH = 0.82;
 constexpr qreal AceWidthW = 0.46;
