@@ -4,6 +4,7 @@
 #include "CardFaces.h"
 #include "FakeClock.h"
 #include "MainForm.h"
+#include "QtPrinters.h"
 
 #include <QLabel>
 #include <QPushButton>
