@@ -36,7 +36,7 @@ public:
     void card(qreal x, qreal y, qreal w, qreal h)
     {
         const QRect outer = snapped(x, y, w, h);
-        const int line = std::max(1, int(std::lround(scale_ * 0.75)));
+        const int line = std::max(1, int(std::lround(scale_ * (smooth_ ? 0.5 : 1.0))));
         if (!smooth_) {
             painter_.fillRect(outer.translated(1, 1), shadow);
             painter_.fillRect(outer, cardEdge);
@@ -66,9 +66,20 @@ public:
         painter_.fillPath(path, heartRed);
     }
 
-    // The letter A as a stroke-free outline: two legs and a bar.
+    // The letter A: an outline with two legs and a bar, or at small sizes a 3 × 5 block letter,
+    // which is all the pixels there are.
     void letterA(qreal x, qreal y, qreal w, qreal h)
     {
+        if (!smooth_) {
+            static constexpr const char* blocks[] = {".#.", "#.#", "###", "#.#", "#.#"};
+            const int block = std::max(1, int(std::lround(scale_)));
+            const QPoint origin(snap(x), snap(y));
+            for (int row = 0; row < 5; ++row)
+                for (int column = 0; column < 3; ++column)
+                    if (blocks[row][column] == '#')
+                        painter_.fillRect(origin.x() + column * block, origin.y() + row * block, block, block, heartRed);
+            return;
+        }
         const QRectF box = snapped(x, y, w, h);
         const auto at = [&box](qreal u, qreal v) { return QPointF(box.left() + u * box.width(), box.top() + v * box.height()); };
         QPainterPath path;
@@ -112,7 +123,7 @@ QImage appIconImage(int size)
     // The ace in front.
     icon.card(1, 7, 18, 24);
     if (size >= 24)
-        icon.letterA(3, 9, 4, 5);
+        icon.letterA(3, 9, 3, 5);
     icon.heart(5, 14, 10, 10);
     return image;
 }

@@ -53,7 +53,10 @@ void TfrmAbout::setUpWindow()
     setWindowTitle(QStringLiteral("About Gapjack"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowCloseButtonHint);
-    setBackgroundRole(QPalette::Button);
+    // The button face's colour as the background; the labels keep writing in window text.
+    QPalette face = palette();
+    face.setColor(QPalette::Window, face.color(QPalette::Button));
+    setPalette(face);
     setFont(windowFont());
     // A client area that, with a usual sizeable frame and title bar, makes an outer 307 × 184.
     resize(299, 157);
