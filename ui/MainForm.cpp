@@ -54,6 +54,15 @@ template <typename Label> Label* makeLabel(QWidget* parent, const char* name, QR
     return label;
 }
 
+void useButtonColours(QWidget* widget)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::ButtonText, WindowText);
+    palette.setColor(QPalette::WindowText, WindowText);
+    palette.setColor(QPalette::Button, ButtonFace);
+    widget->setPalette(palette);
+}
+
 QPushButton* makeButton(QWidget* parent, const char* name, const QString& text, QRect place)
 {
     auto* button = new QPushButton(text, parent);
@@ -61,10 +70,7 @@ QPushButton* makeButton(QWidget* parent, const char* name, const QString& text, 
     button->setGeometry(place);
     button->setFont(arialBold(16));
     button->setAutoDefault(false);
-    QPalette palette = button->palette();
-    palette.setColor(QPalette::ButtonText, WindowText);
-    palette.setColor(QPalette::Button, ButtonFace);
-    button->setPalette(palette);
+    useButtonColours(button);
     return button;
 }
 } // namespace
@@ -145,6 +151,7 @@ void TForm1::createControls()
     UpDown->Increment = AnteStep;
     UpDown->setPosition(MinimumAnte);
     UpDown->setAccessibleName(tr("Ante"));
+    useButtonColours(UpDown);
     connect(UpDown, &Stepper::clicked, this, &TForm1::UpDownClick);
 
     setTabOrder(cmdAnteUp, cmdDouble);
