@@ -1,0 +1,328 @@
+#include "TableFixture.h"
+
+#include "Stepper.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QSignalSpy>
+#include <QTest>
+#include <QToolButton>
+
+namespace {
+// Sees the key presses that get past the table's key hook to the widget they were meant for.
+class PassedOnKeys : public QObject
+{
+public:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::KeyPress)
+            keys << static_cast<QKeyEvent*>(event)->key();
+        return false;
+    }
+    QList<int> keys;
+};
+
+class Keyboard : public TableFixture
+{
+protected:
+    Keyboard()
+    {
+        form->show();
+        QApplication::setActiveWindow(form.get());
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(form->isActiveWindow());
+        // A hand that offers Bet and Stand and loses, then more of the same.
+        arrangeHands({{3, 9, 9}, {3, 9, 9}, {4, 10, 10}, {4, 10, 10}, {5, J, J}});
+    }
+
+    static constexpr int J = 11;
+
+    QWidget* target() const
+    {
+        QWidget* focused = QApplication::focusWidget();
+        return focused ? focused : form.get();
+    }
+
+    // Presses and releases a key on the focused control; answers whether the press got past the hook.
+    bool press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier, bool autoRepeat = false)
+    {
+        QWidget* receiver = target();
+        PassedOnKeys probe;
+        receiver->installEventFilter(&probe);
+        if (autoRepeat)
+            QTest::sendKeyEvent(QTest::Press, receiver, Qt::Key(key), QString(), modifiers);
+        else
+            QTest::keyClick(receiver, Qt::Key(key), modifiers);
+        receiver->removeEventFilter(&probe);
+        return probe.keys.contains(key);
+    }
+
+    // What the player sees of the game, in short.
+    QString table() const
+    {
+        return QStringLiteral("%1 | %2 | ante %3 | account %4").arg(message(), shownControls()).arg(ante()).arg(account());
+    }
+
+    void toDecision() { form->cmdAnteUp_Click(); }
+    void toGameOver()
+    {
+        form->StartGame(19);
+        form->cmdAnteUp_Click();
+        form->cmdDouble_Click();
+    }
+
+    QAction* action(const char* name) const { return form->findChild<QAction*>(QString::fromLatin1(name)); }
+};
+
+const char* const Ante = "Place ante to deal | cmdAnteUp labAnte UpDown";
+
+TEST_F(Keyboard, EachKeyInEachStateBetweenHands)
+{
+    struct Case { const char* state; int key; bool passedOn; QString after; };
+    const QString decision = "Spread 5 pays 1:1 | cmdDouble cmdStand | ante 5 | account 95";
+    const QString over = "Choose Game>Start Again |  | ante 5 | account 9";
+    const Case cases[] = {
+        {"ante", Qt::Key_Return, false, decision},
+        {"ante", Qt::Key_Enter, false, decision},
+        {"ante", Qt::Key_Shift, true, QString(Ante) + " | ante 5 | account 100"},
+        {"ante", Qt::Key_Space, false, QString(Ante) + " | ante 5 | account 100"},
+        {"ante", Qt::Key_Up, false, QString(Ante) + " | ante 10 | account 100"},
+        {"ante", Qt::Key_PageUp, false, QString(Ante) + " | ante 10 | account 100"},
+        {"ante", Qt::Key_Down, true, QString(Ante) + " | ante 5 | account 100"},
+        {"ante", Qt::Key_PageDown, true, QString(Ante) + " | ante 5 | account 100"},
+        {"ante", Qt::Key_Left, true, QString(Ante) + " | ante 5 | account 100"},
+        {"ante", Qt::Key_Escape, true, QString(Ante) + " | ante 5 | account 100"},
+        {"ante", Qt::Key_A, true, QString(Ante) + " | ante 5 | account 100"},
+        {"decision", Qt::Key_Return, false, QString(Ante) + " | ante 5 | account 90"}, // bet and lose
+        {"decision", Qt::Key_Shift, false, QString(Ante) + " | ante 5 | account 95"},  // stand and lose
+        {"decision", Qt::Key_Space, false, decision},
+        {"decision", Qt::Key_Up, false, decision},
+        {"decision", Qt::Key_PageDown, false, decision},
+        {"decision", Qt::Key_Right, true, decision},
+        {"over", Qt::Key_Return, false, QString(Ante) + " | ante 5 | account 100"},
+        {"over", Qt::Key_Shift, true, over},
+        {"over", Qt::Key_Space, false, over},
+        {"over", Qt::Key_Up, false, over},
+        {"over", Qt::Key_Down, false, over},
+        {"over", Qt::Key_Tab, true, over},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.state) + " " + QKeySequence(c.key).toString().toStdString());
+        form->StartGame(100);
+        random.shuffles = 0;
+        if (QString(c.state) == "decision")
+            toDecision();
+        else if (QString(c.state) == "over")
+            toGameOver();
+        EXPECT_EQ(press(c.key), c.passedOn);
+        EXPECT_EQ(table(), c.after);
+    }
+}
+
+TEST_F(Keyboard, EachKeyInsideTheWaitsOfAHand)
+{
+    // Inside a hand every hand control is hidden and Idle is false: Enter and the stepper keys do
+    // nothing, Shift is passed on.
+    struct Case { int key; bool passedOn; };
+    const Case cases[] = {{Qt::Key_Return, false}, {Qt::Key_Shift, true}, {Qt::Key_Space, false},
+                          {Qt::Key_Up, false},     {Qt::Key_PageDown, false}, {Qt::Key_X, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(QKeySequence(c.key).toString().toStdString());
+        form->StartGame(19);
+        QList<bool> passed;
+        QStringList seen;
+        clock.onWait = [&](int) {
+            const QString before = table();
+            passed << press(c.key);
+            seen << (table() == before ? "same" : "changed");
+        };
+        form->cmdAnteUp_Click();  // dealing: 2 waits
+        form->cmdDouble_Click();  // settling: 13 waits, then broke
+        clock.onWait = nullptr;
+        EXPECT_EQ(passed, QList<bool>(15, c.passedOn));
+        EXPECT_EQ(seen, QStringList(15, "same"));
+        EXPECT_EQ(account(), 9);
+    }
+}
+
+TEST_F(Keyboard, ModifiersAndTheKeypadDoNotChangeEnter)
+{
+    for (Qt::KeyboardModifiers modifiers : {Qt::ControlModifier, Qt::AltModifier, Qt::KeypadModifier}) {
+        form->StartGame(100);
+        EXPECT_FALSE(press(Qt::Key_Enter, modifiers));
+        EXPECT_TRUE(shown("cmdStand")) << modifiers;
+    }
+}
+
+TEST_F(Keyboard, TheAnteStepsByFiveWithinItsLimits)
+{
+    QStringList antes;
+    QList<bool> passed;
+    for (int i = 0; i < 10; ++i) {
+        passed << press(Qt::Key_Up);
+        antes << label("labAnte")->text();
+        EXPECT_EQ(stepper()->Position(), ante());
+    }
+    EXPECT_EQ(antes, (QStringList{"10", "15", "20", "25", "30", "35", "40", "45", "50", "50"}));
+    EXPECT_EQ(passed, (QList<bool>{false, false, false, false, false, false, false, false, false, true}));
+    for (int i = 0; i < 9; ++i)
+        press(Qt::Key_PageDown);
+    EXPECT_EQ(ante(), 5);
+    EXPECT_TRUE(press(Qt::Key_Down));
+    EXPECT_EQ(ante(), 5);
+
+    form->StartGame(15); // stake limit 5
+    for (int key : {Qt::Key_Up, Qt::Key_PageUp, Qt::Key_Down, Qt::Key_PageDown}) {
+        EXPECT_TRUE(press(key));
+        EXPECT_EQ(ante(), 5);
+    }
+}
+
+TEST_F(Keyboard, UpIsPassedOnAtOnceWhenTheLimitFellToTheAnte)
+{
+    for (int i = 0; i < 9; ++i)
+        press(Qt::Key_Up);
+    press(Qt::Key_Return); // ante 50
+    press(Qt::Key_Shift);  // stand and lose: account 50, limit 25
+    EXPECT_EQ(ante(), 25);
+    EXPECT_TRUE(press(Qt::Key_Up));
+    EXPECT_EQ(ante(), 25);
+}
+
+TEST_F(Keyboard, EnterBetsAndSpacePressesNothingWhateverHasTheFocus)
+{
+    button("cmdAnteUp")->setFocus();
+    EXPECT_FALSE(press(Qt::Key_Space));
+    EXPECT_EQ(table(), QString(Ante) + " | ante 5 | account 100");
+
+    press(Qt::Key_Return);
+    button("cmdStand")->setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), button("cmdStand"));
+    EXPECT_FALSE(press(Qt::Key_Space));
+    EXPECT_TRUE(shown("cmdStand"));
+    press(Qt::Key_Return);
+    EXPECT_EQ(account(), 90) << "Enter bet, although Stand had the focus";
+}
+
+TEST_F(Keyboard, TheMenuShortcutsPassTheHookInEveryState)
+{
+    QSignalSpy help(action("Howtoplay1"), &QAction::triggered);
+    QObject::disconnect(action("Howtoplay1"), nullptr, form.get(), nullptr); // no browser here
+    const auto inEveryState = [&](const std::function<void()>& check) {
+        check();
+        toDecision();
+        check();
+        toGameOver();
+        check();
+        form->StartGame(100);
+        bool checked = false;
+        clock.onWait = [&](int) {
+            if (!checked) {
+                checked = true;
+                check();
+            }
+        };
+        form->cmdAnteUp_Click();
+        clock.onWait = nullptr;
+    };
+
+    int helps = 0;
+    inEveryState([&] {
+        press(Qt::Key_F1);
+        EXPECT_EQ(help.count(), ++helps);
+    });
+
+    inEveryState([&] {
+        press(Qt::Key_N, Qt::ControlModifier);
+        EXPECT_EQ(message(), "Place ante to deal");
+        EXPECT_EQ(account(), 100);
+        EXPECT_EQ(form->HandNo, -1);
+    });
+}
+
+TEST_F(Keyboard, CtrlQQuitsAlsoInTheMiddleOfAHand)
+{
+    int waitsAfter = 0;
+    bool quit = false;
+    clock.onWait = [&](int) {
+        if (quit) {
+            ++waitsAfter;
+            return;
+        }
+        press(Qt::Key_Q, Qt::ControlModifier);
+        quit = true;
+    };
+    press(Qt::Key_Return);
+    EXPECT_TRUE(quit);
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_EQ(waitsAfter, 0);
+}
+
+TEST_F(Keyboard, HeldKeysNeverEnterAHandTwice)
+{
+    // A held Enter: a press, then repeats, also during the waits. A game one lost bet from its end.
+    form->StartGame(19);
+    int depth = 0, deepest = 0;
+    clock.onWait = [&](int) {
+        deepest = std::max(deepest, ++depth);
+        press(Qt::Key_Return, Qt::NoModifier, true);
+        --depth;
+    };
+    press(Qt::Key_Return);
+    for (int repeat = 0; repeat < 20; ++repeat)
+        press(Qt::Key_Return, Qt::NoModifier, true);
+    EXPECT_EQ(deepest, 1);
+    EXPECT_GT(random.shuffles, 1) << "the held Enter played through game over into a new game";
+
+    // A held Shift stands once.
+    clock.onWait = nullptr;
+    form->StartGame(100);
+    press(Qt::Key_Return);
+    int stands = 0;
+    clock.onWait = [&](int wait) {
+        if (wait == 1)
+            ++stands;
+        press(Qt::Key_Shift, Qt::NoModifier, true);
+    };
+    clock.waits = 0;
+    press(Qt::Key_Shift);
+    press(Qt::Key_Shift, Qt::NoModifier, true);
+    EXPECT_EQ(stands, 1);
+    EXPECT_EQ(account(), 95);
+}
+
+TEST_F(Keyboard, TheStepperArrowsMoveTheAnteWithinItsLimits)
+{
+    auto* up = form->findChild<QToolButton*>("UpDownUp");
+    auto* down = form->findChild<QToolButton*>("UpDownDown");
+    QSignalSpy changes(stepper(), &Stepper::clicked);
+    QTest::mouseClick(down, Qt::LeftButton);
+    EXPECT_EQ(ante(), 5);
+    EXPECT_EQ(changes.count(), 0) << "no change at the lower limit";
+    for (int i = 0; i < 12; ++i)
+        QTest::mouseClick(up, Qt::LeftButton);
+    EXPECT_EQ(ante(), 50);
+    EXPECT_EQ(changes.count(), 9);
+    stepper()->setPosition(20);
+    EXPECT_EQ(changes.count(), 9) << "the program setting the position is no change event";
+    QTest::mouseClick(down, Qt::LeftButton);
+    EXPECT_EQ(ante(), 15);
+}
+
+TEST_F(Keyboard, AWholeGameFromTheKeyboardAlone)
+{
+    for (int i = 0; i < 9; ++i)
+        press(Qt::Key_Up); // ante 50
+    press(Qt::Key_Down);   // 45
+    press(Qt::Key_Return); // ante up: 55 left
+    press(Qt::Key_Shift);  // stand, lose: limit 25, ante 25
+    EXPECT_EQ(table(), QString(Ante) + " | ante 25 | account 55");
+    press(Qt::Key_Return); // ante 25: 30 left
+    press(Qt::Key_Return); // bet 25 more, lose: 5 left
+    EXPECT_EQ(message(), "Choose Game>Start Again");
+    press(Qt::Key_Return); // a new game
+    EXPECT_EQ(table(), QString(Ante) + " | ante 5 | account 100");
+    press(Qt::Key_Q, Qt::ControlModifier);
+    EXPECT_FALSE(form->isVisible());
+}
+} // namespace
