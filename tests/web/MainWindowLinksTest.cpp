@@ -1,0 +1,87 @@
+#include "About.h"
+#include "TableFixture.h"
+#include "XdgFixture.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+const XdgFixture desktop(XdgFixture::HtmlApplication::recorder);
+
+class MainWindowLinks : public TableFixture
+{
+protected:
+    MainWindowLinks()
+    {
+        form->setAboutBox(&about);
+        form->show();
+        QApplication::setActiveWindow(form.get());
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+        desktop.forgetArguments();
+    }
+
+    TfrmAbout about{form.get()};
+};
+
+TEST(HelpPagePath, IsTheProgramsFolderAndIndexHtm)
+{
+    EXPECT_EQ(TForm1::helpPagePath("/usr/lib/gapjack/gapjack"), "/usr/lib/gapjack/index.htm");
+    EXPECT_EQ(TForm1::helpPagePath("/home/my games/gapjack"), "/home/my games/index.htm");
+    EXPECT_EQ(TForm1::helpPagePath("/gapjack"), "/index.htm");
+    EXPECT_EQ(TForm1::helpPagePath("gapjack"), "index.htm");
+}
+
+TEST_F(MainWindowLinks, F1OpensTheHelpPageBesideTheProgram)
+{
+    QTest::keyClick(form.get(), Qt::Key_F1);
+    EXPECT_EQ(desktop.waitForArguments(), QStringList{QCoreApplication::applicationDirPath() + "/index.htm"});
+    EXPECT_TRUE(QFile::exists(QCoreApplication::applicationDirPath() + "/index.htm"));
+}
+
+TEST_F(MainWindowLinks, TheWebAddressLabelOpensTheMakersAddress)
+{
+    QTest::mouseClick(label("Label2"), Qt::LeftButton);
+    EXPECT_EQ(desktop.waitForArguments(), QStringList{"https://gapjack.example.com/"});
+}
+
+TEST_F(MainWindowLinks, AboutShowsTheSameBoxCentredAndItsLinkOpensTheAddress)
+{
+    for (int showing = 0; showing < 2; ++showing) {
+        bool shown = false;
+        QTimer::singleShot(0, &about, [&] {
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(&about));
+            shown = QApplication::activeModalWidget() == &about;
+            EXPECT_EQ(about.frameGeometry().topLeft(),
+                      aboutBoxPosition(form->frameGeometry(), about.frameGeometry().size()));
+            if (showing == 0) {
+                QTest::mouseClick(about.findChild<QLabel*>("Label3"), Qt::LeftButton);
+                EXPECT_EQ(desktop.waitForArguments(), QStringList{"https://gapjack.example.com"});
+            }
+            about.accept();
+        });
+        form->findChild<QAction*>("AboutGapjack1")->trigger();
+        EXPECT_TRUE(shown);
+        EXPECT_TRUE(about.isHidden());
+    }
+}
+
+TEST_F(MainWindowLinks, HelpDuringADealLeavesTheHandAsItWas)
+{
+    arrangeHands({{3, 9, 9}});
+    bool opened = false;
+    clock.onWait = [&](int wait) {
+        if (wait == 1) {
+            QTest::keyClick(form.get(), Qt::Key_F1);
+            opened = true;
+        }
+    };
+    form->cmdAnteUp_Click();
+    EXPECT_TRUE(opened);
+    EXPECT_EQ(message(), "Spread 5 pays 1:1");
+    EXPECT_EQ(account(), 95);
+    EXPECT_EQ(desktop.waitForArguments().size(), 1);
+}
+} // namespace
