@@ -1,0 +1,15 @@
+// The least a Qt Widgets program does to show a window of the table's size.
+#include "FirstPaintReporter.h"
+
+#include <QApplication>
+#include <QWidget>
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    QWidget window;
+    window.setFixedSize(324, 251);
+    new FirstPaintReporter(&window);
+    window.show();
+    return app.exec();
+}

@@ -1,0 +1,93 @@
+// The table's paint from its state (FormPaint) and one card turned over (ShowOneCard), on a shown
+// window at the screen's device pixel ratio; run again with QT_SCALE_FACTOR=2 for ratio 2.
+#include "CardFaces.h"
+#include "Clock.h"
+#include "MainForm.h"
+#include "RandomSource.h"
+
+#include <QApplication>
+#include <QPushButton>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+// A clock whose waits serve the pending events and then count as over, so a card turn costs
+// its drawing and painting without its 250 ms pause.
+class InstantClock : public Clock
+{
+public:
+    int timeOfDay() override { return now_; }
+    void waitForEvents(int maxMs) override
+    {
+        QCoreApplication::processEvents();
+        now_ += maxMs;
+    }
+
+private:
+    int now_ = 0;
+};
+
+struct Table
+{
+    Table() : form(clock, random, cards)
+    {
+        form.show();
+        QCoreApplication::processEvents();
+        // A dealt hand with all three faces up: the most a paint draws.
+        form.cmdAnteUp_Click();
+        if (!form.findChild<QPushButton*>(QStringLiteral("cmdStand"))->isHidden())
+            form.cmdStand_Click();
+        QCoreApplication::processEvents();
+    }
+    InstantClock clock;
+    SeededRandom random{1};
+    CardFaces cards;
+    TForm1 form;
+};
+
+Table& table()
+{
+    static Table shared;
+    return shared;
+}
+
+void setRatioLabel(benchmark::State& state)
+{
+    state.SetLabel("ratio " + std::to_string(table().form.devicePixelRatio()));
+}
+
+void FormPaint(benchmark::State& state)
+{
+    TForm1& form = table().form;
+    for (auto _ : state)
+        form.FormPaint();
+    setRatioLabel(state);
+}
+BENCHMARK(FormPaint);
+
+// The middle card turned as the deal turns it: its back drawn and shown, the wait's events
+// served, its face drawn, and the face's paint served.
+void CardTurn(benchmark::State& state)
+{
+    TForm1& form = table().form;
+    int card = 1;
+    for (auto _ : state) {
+        form.ShowOneCard(card, form.CardLeft[2], form.CardTop[2]);
+        QCoreApplication::processEvents();
+        card = card % 52 + 1;
+    }
+    setRatioLabel(state);
+}
+BENCHMARK(CardTurn);
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
