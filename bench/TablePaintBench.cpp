@@ -45,10 +45,12 @@ struct Table
     TForm1 form;
 };
 
+// Made in main, so that the window goes before the application object does.
+Table* shared = nullptr;
+
 Table& table()
 {
-    static Table shared;
-    return shared;
+    return *shared;
 }
 
 void setRatioLabel(benchmark::State& state)
@@ -87,6 +89,8 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
+    Table table;
+    shared = &table;
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;
