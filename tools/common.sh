@@ -11,6 +11,9 @@ GAPJACK_PACKAGES=(
   libgtest-dev libbenchmark-dev
   fonts-liberation
   desktop-file-utils appstream
+  dpkg-dev file
+  xvfb xauth xdotool x11-utils imagemagick
+  dbus-daemon at-spi2-core python3-gi gir1.2-atspi-2.0
 )
 
 gapjack_missing_packages() {

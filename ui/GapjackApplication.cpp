@@ -9,6 +9,8 @@ GapjackApplication::GapjackApplication(int& argc, char** argv) : QApplication(ar
     // The name doubles as the display name and the title of message boxes. A display name of its
     // own would also be appended to every other window's title.
     setApplicationName(QStringLiteral("Gapjack"));
+    // Lets docks and task bars match the window to the installed menu entry and its icon.
+    setDesktopFileName(QStringLiteral("com.example.Gapjack"));
 }
 
 bool GapjackApplication::notify(QObject* receiver, QEvent* event)
