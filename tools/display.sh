@@ -1,0 +1,68 @@
+# A display of our own for scripts that drive the program from outside: an X server on the first
+# free display number, with no window manager, and a session bus on which the program's
+# accessibility bridge tells what its windows show (read with tools/accessible-windows.py).
+# Source this file, then call gapjack_start_display, and gapjack_stop_display when done (an EXIT
+# trap is best).
+
+GAPJACK_TOOLS=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+
+gapjack_start_display() {
+  local numberFile tries
+  numberFile=$(mktemp)
+  # -displayfd picks a free display itself, so several scripts can start servers at once.
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$numberFile" </dev/null >/dev/null 2>&1 &
+  GAPJACK_XVFB_PID=$!
+  for tries in $(seq 100); do
+    grep -q '^[0-9]' "$numberFile" && break
+    kill -0 "$GAPJACK_XVFB_PID" 2>/dev/null || break
+    sleep 0.1
+  done
+  if ! grep -q '^[0-9]' "$numberFile"; then
+    rm -f "$numberFile"
+    echo "Xvfb did not start" >&2
+    return 1
+  fi
+  DISPLAY=":$(head -n1 "$numberFile")"
+  export DISPLAY
+  rm -f "$numberFile"
+  # Qt must talk to this server, not draw off screen as the unit tests do.
+  unset QT_QPA_PLATFORM WAYLAND_DISPLAY
+
+  local busFile
+  busFile=$(mktemp)
+  dbus-daemon --session --fork --nopidfile --print-address=3 --print-pid=4 \
+    3>"$busFile" 4>"$busFile.pid" </dev/null >/dev/null 2>&1
+  DBUS_SESSION_BUS_ADDRESS=$(head -n1 "$busFile")
+  GAPJACK_BUS_PID=$(head -n1 "$busFile.pid")
+  rm -f "$busFile" "$busFile.pid"
+  export DBUS_SESSION_BUS_ADDRESS
+  export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+  # Asking once starts the accessibility bus, so the program finds it when it starts.
+  gapjack_accessible_windows 0 >/dev/null 2>&1 || true
+}
+
+gapjack_stop_display() {
+  [ -n "${GAPJACK_BUS_PID:-}" ] && kill "$GAPJACK_BUS_PID" 2>/dev/null
+  if [ -n "${GAPJACK_XVFB_PID:-}" ]; then
+    kill "$GAPJACK_XVFB_PID" 2>/dev/null
+    wait "$GAPJACK_XVFB_PID" 2>/dev/null
+  fi
+  GAPJACK_BUS_PID= GAPJACK_XVFB_PID=
+  return 0
+}
+
+# What the program's windows show, one "role|name" line each; waits up to $1 seconds for a window.
+# The system's own Python has the GObject bindings to the accessibility bus.
+gapjack_accessible_windows() {
+  /usr/bin/python3 "$GAPJACK_TOOLS/accessible-windows.py" Gapjack "$1"
+}
+
+# Sends keys to the program's visible window, which gets the focus first: with no window manager,
+# keys sent to an unfocused window are dropped.
+gapjack_press_keys() {
+  local window
+  window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Gapjack$' | head -n1)
+  [ -n "$window" ] || { echo "no window titled Gapjack" >&2; return 1; }
+  xdotool windowfocus --sync "$window"
+  xdotool key "$@"
+}
