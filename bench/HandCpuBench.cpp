@@ -1,11 +1,9 @@
 // Plays whole hands on the shown table window with the real clock and prints the process's CPU
 // time as a share of the wall time they took: "hand_cpu_percent <percent> <hands> <wall ms>".
 // Usage: hand_cpu_bench [hands]
-#include "CardFaces.h"
-#include "Clock.h"
+#include "GameProgram.h"
 #include "GapjackApplication.h"
 #include "MainForm.h"
-#include "RandomSource.h"
 
 #include <QElapsedTimer>
 #include <QPushButton>
@@ -36,12 +34,10 @@ int main(int argc, char** argv)
 {
     const int hands = argc > 1 ? std::atoi(argv[1]) : 4;
     GapjackApplication app(argc, argv);
-    SystemClock clock;
-    ClockSeededRandom random;
-    CardFaces cards;
-    TForm1 form(clock, random, cards);
-    if (!form.created())
+    GameProgram program;
+    if (!program.started())
         return 1;
+    TForm1& form = program.table();
     form.show();
     settle(500);
 

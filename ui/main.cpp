@@ -1,25 +1,16 @@
-#include "About.h"
 #include "AppIcon.h"
-#include "CardFaces.h"
-#include "Clock.h"
+#include "GameProgram.h"
 #include "GapjackApplication.h"
 #include "MainForm.h"
-#include "RandomSource.h"
 
 int main(int argc, char** argv)
 {
     GapjackApplication app(argc, argv);
     app.setWindowIcon(appIcon());
 
-    SystemClock clock;
-    ClockSeededRandom random;
-    CardFaces cards;
-    TForm1 Form1(clock, random, cards);
-    if (!Form1.created())
+    GameProgram program;
+    if (!program.started())
         return 1;
-    TfrmAbout frmAbout(&Form1);
-    Form1.setAboutBox(&frmAbout);
-
-    Form1.show();
+    program.table().show();
     return app.exec();
 }
