@@ -8,9 +8,9 @@
 // smoothing blurs them.
 TEST(AppIcon, comesAtEverySizeAndStaysFlatWhenSmall)
 {
-    const QList<QSize> sizes = appIcon().availableSizes();
+    const QList<QSize> windowSizes = appIcon().availableSizes();
     for (int size : {16, 22, 24, 32, 48, 64, 128, 256}) {
-        EXPECT_TRUE(sizes.contains(QSize(size, size))) << size;
+        EXPECT_EQ(windowSizes.contains(QSize(size, size)), size <= 64) << size;
         const QImage image = appIconImage(size);
         EXPECT_EQ(image.size(), QSize(size, size));
         if (size > 32)
