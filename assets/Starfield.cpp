@@ -1,8 +1,8 @@
 #include "Starfield.h"
 
-#include <QPainter>
 #include <QPoint>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <limits>
@@ -96,6 +96,49 @@ int squaredDistance(QPoint a, QPoint b)
     return d.x() * d.x() + d.y() * d.y();
 }
 
+// The anchors placed so far, bucketed by cell, so the nearest one to a point is found by looking
+// at the cells around it, ring by ring, instead of at every star.
+class AnchorGrid
+{
+public:
+    AnchorGrid() : cells_(std::size_t(columns * rows)) {}
+
+    void add(QPoint anchor) { cells_[index(cellOf(anchor.x()), cellOf(anchor.y()))].push_back(anchor); }
+
+    // The squared distance to the nearest anchor; the largest int when there is none.
+    int nearest(QPoint p) const
+    {
+        int best = std::numeric_limits<int>::max();
+        const int cx = cellOf(p.x());
+        const int cy = cellOf(p.y());
+        for (int ring = 0; ring < std::max(columns, rows); ++ring) {
+            // Every anchor in this ring or beyond lies at least (ring - 1) cells away.
+            const int reach = (ring - 1) * cellSize;
+            if (ring > 1 && reach * reach >= best)
+                break;
+            for (int y = cy - ring; y <= cy + ring; ++y) {
+                for (int x = cx - ring; x <= cx + ring; ++x) {
+                    const bool onRing = std::abs(x - cx) == ring || std::abs(y - cy) == ring;
+                    if (!onRing || x < 0 || y < 0 || x >= columns || y >= rows)
+                        continue;
+                    for (const QPoint& anchor : cells_[index(x, y)])
+                        best = std::min(best, squaredDistance(p, anchor));
+                }
+            }
+        }
+        return best;
+    }
+
+private:
+    static constexpr int cellSize = 16;
+    static constexpr int columns = (starfieldWidth + cellSize - 1) / cellSize;
+    static constexpr int rows = (starfieldHeight + cellSize - 1) / cellSize;
+    static int cellOf(int coordinate) { return coordinate / cellSize; }
+    static std::size_t index(int x, int y) { return std::size_t(y * columns + x); }
+
+    std::vector<std::vector<QPoint>> cells_;
+};
+
 // Mitchell's best candidate: each star goes to the farthest of a few random places from the stars
 // already placed, which spreads them evenly without the stiffness of a grid. Anchors at least
 // 6 apart keep the 3 × 3 boxes from touching.
@@ -111,20 +154,19 @@ std::vector<Star> scatterStars()
     for (std::size_t i = stars.size() - 1; i > 0; --i)
         std::swap(stars[i], stars[std::size_t(scatter.below(int(i) + 1))]);
 
-    for (std::size_t placed = 0; placed < stars.size(); ++placed) {
-        Star& star = stars[placed];
+    AnchorGrid placed;
+    for (Star& star : stars) {
         int bestDistance = -1;
         for (int tries = 0; tries < candidatesPerStar || bestDistance < closestAllowed; ++tries) {
             const QPoint candidate = scatter.candidate(star.visible);
-            int nearest = std::numeric_limits<int>::max();
-            for (std::size_t other = 0; other < placed; ++other)
-                nearest = std::min(nearest, squaredDistance(candidate, stars[other].anchor));
+            const int nearest = placed.nearest(candidate);
             if (nearest > bestDistance) {
                 bestDistance = nearest;
                 star.anchor = candidate;
             }
         }
         star.shape = &scatter.shapeOfSize(star.size);
+        placed.add(star.anchor);
     }
     return stars;
 }
@@ -137,22 +179,26 @@ const std::vector<Star>& sky()
 
 } // namespace
 
-QImage starfieldImage(qreal devicePixelRatio)
+QImage starfieldImage(qreal devicePixelRatio, QSize part)
 {
     const qreal r = devicePixelRatio;
     const auto edge = [r](int logical) { return int(std::floor(logical * r)); };
+    const QSize size = part.boundedTo(QSize(starfieldWidth, starfieldHeight));
 
-    QImage image(int(std::ceil(starfieldWidth * r)), int(std::ceil(starfieldHeight * r)), QImage::Format_RGB32);
+    QImage image(int(std::ceil(size.width() * r)), int(std::ceil(size.height() * r)), QImage::Format_RGB32);
     image.fill(Qt::black);
-    QPainter painter(&image);
+    const QRgb white = qRgb(255, 255, 255);
     for (const Star& star : sky()) {
         for (const QPoint& offset : *star.shape) {
             const QPoint p = star.anchor + offset;
-            const QRect block(QPoint(edge(p.x()), edge(p.y())), QPoint(edge(p.x() + 1) - 1, edge(p.y() + 1) - 1));
-            painter.fillRect(block, Qt::white);
+            if (p.x() >= size.width() || p.y() >= size.height())
+                continue;
+            for (int y = edge(p.y()); y < edge(p.y() + 1); ++y) {
+                auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+                std::fill(line + edge(p.x()), line + edge(p.x() + 1), white);
+            }
         }
     }
-    painter.end();
     image.setDevicePixelRatio(r);
     return image;
 }

@@ -1,13 +1,14 @@
 #pragma once
 
 #include <QImage>
+#include <QSize>
 #include <QtGlobal>
 
 // The table's background: a starfield of 431 × 355 logical pixels, white stars on black, the same
 // picture at every run. At a device pixel ratio r each logical pixel is an r × r block, so the
 // stars stay crisp on dense screens.
-QImage starfieldImage(qreal devicePixelRatio = 1.0);
-
-// The starfield at its own 431 × 355 pixels.
 inline constexpr int starfieldWidth = 431;
 inline constexpr int starfieldHeight = 355;
+
+// The picture, or only its top-left `part` where no more of it is ever seen.
+QImage starfieldImage(qreal devicePixelRatio = 1.0, QSize part = {starfieldWidth, starfieldHeight});

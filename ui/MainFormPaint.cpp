@@ -24,7 +24,8 @@ void TForm1::ensureSurface()
     surface_ = QImage(logical * ratio, QImage::Format_RGB32);
     surface_.setDevicePixelRatio(ratio);
     surface_.fill(Qt::black);
-    imgBackGround = starfieldImage(ratio);
+    // Only the top-left of the picture ever shows; the rest need not be kept.
+    imgBackGround = starfieldImage(ratio, logical);
     surfaceStale_ = true;
 }
 
