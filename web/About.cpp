@@ -2,11 +2,11 @@
 
 #include "AboutPicture.h"
 #include "Browser.h"
+#include "LinkLabel.h"
 #include "MakerAddress.h"
 
 #include <QFont>
 #include <QLabel>
-#include <QMouseEvent>
 #include <QPixmap>
 #include <QPushButton>
 
@@ -20,12 +20,17 @@ QFont windowFont()
     return font;
 }
 
-QLabel* makeLabel(QWidget* parent, const char* name, const QRect& place, const QString& text, Qt::Alignment alignment)
+void placeLabel(QLabel* label, const char* name, const QRect& place, Qt::Alignment alignment)
 {
-    auto* label = new QLabel(text, parent);
     label->setObjectName(QLatin1String(name));
     label->setGeometry(place);
     label->setAlignment(alignment | Qt::AlignTop);
+}
+
+QLabel* makeLabel(QWidget* parent, const char* name, const QRect& place, const QString& text, Qt::Alignment alignment)
+{
+    auto* label = new QLabel(text, parent);
+    placeLabel(label, name, place, alignment);
     return label;
 }
 
@@ -88,7 +93,8 @@ void TfrmAbout::createWebAddress()
     Label4 = makeLabel(this, "Label4", {90, 90, 26, 15}, QStringLiteral("Web:"), Qt::AlignLeft);
     Label4->setWordWrap(true);
 
-    Label3 = makeLabel(this, "Label3", {121, 90, 159, 15}, QString::fromLatin1(MakerWebHost), Qt::AlignRight);
+    Label3 = new LinkLabel(QString::fromLatin1(MakerWebHost), this);
+    placeLabel(Label3, "Label3", {121, 90, 159, 15}, Qt::AlignRight);
     Label3->setWordWrap(true);
     QFont link = windowFont();
     link.setUnderline(true);
@@ -97,7 +103,7 @@ void TfrmAbout::createWebAddress()
     palette.setColor(QPalette::WindowText, QColor(0, 0, 255));
     Label3->setPalette(palette);
     Label3->setCursor(Qt::PointingHandCursor);
-    Label3->installEventFilter(this);
+    connect(Label3, &LinkLabel::clicked, this, &TfrmAbout::Label3Click);
 }
 
 void TfrmAbout::createButton()
@@ -127,17 +133,4 @@ void TfrmAbout::showCentredOn(QWidget* mainWindow)
 void TfrmAbout::Label3Click()
 {
     OpenInBrowser(QString::fromLatin1(MakerWebAddressShort));
-}
-
-bool TfrmAbout::eventFilter(QObject* watched, QEvent* event)
-{
-    // A click is a release of the left button over the label, as with a button.
-    if (watched == Label3 && event->type() == QEvent::MouseButtonRelease) {
-        const auto* mouse = static_cast<QMouseEvent*>(event);
-        if (mouse->button() == Qt::LeftButton && Label3->rect().contains(mouse->position().toPoint())) {
-            Label3Click();
-            return true;
-        }
-    }
-    return QDialog::eventFilter(watched, event);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "LinkLabel.h"
+
 #include <QDialog>
 #include <QPoint>
 #include <QRect>
@@ -29,13 +31,10 @@ public:
     QLabel* Label2 = nullptr;
     QLabel* Image1 = nullptr;
     QPushButton* Button1 = nullptr;
-    QLabel* Label3 = nullptr;
+    LinkLabel* Label3 = nullptr;
     QLabel* Label4 = nullptr;
 
     void Label3Click();
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void setUpWindow();

@@ -2,7 +2,7 @@
 
 #include <QLabel>
 
-// A label that acts on a click, like a web link.
+// A web-address label: the left button released over it is a click.
 class LinkLabel : public QLabel
 {
     Q_OBJECT
