@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QWindowStateChangeEvent>
 #include <QLayout>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -210,6 +211,15 @@ void TForm1::FormCreate()
 void TForm1::FormClose()
 {
     ResetBlinker();
+}
+
+void TForm1::changeEvent(QEvent* event)
+{
+    // A window restored from its icon is painted afresh, as after any exposure.
+    if (event->type() == QEvent::WindowStateChange
+        && (static_cast<QWindowStateChangeEvent*>(event)->oldState() & Qt::WindowMinimized) && !isMinimized())
+        table_->update();
+    QMainWindow::changeEvent(event);
 }
 
 void TForm1::closeEvent(QCloseEvent* event)

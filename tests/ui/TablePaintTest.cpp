@@ -133,6 +133,22 @@ TEST_F(TablePaint, TheDealDrawsItselfAndARepaintDrawsFromPhase)
     }
 }
 
+TEST_F(TablePaint, RestoringTheWindowPaintsTheTableAfresh)
+{
+    dealFirstHand();
+    QString during;
+    clock.onWait = [&](int wait) {
+        if (wait != 1)
+            return;
+        form->setWindowState(Qt::WindowMinimized);
+        form->setWindowState(Qt::WindowNoState);
+        QCoreApplication::processEvents();
+        during = table3();
+    };
+    form->cmdAnteUp_Click();
+    EXPECT_EQ(during, "back back back");
+}
+
 TEST_F(TablePaint, ControlsChangingOverTheTableDoNotRedrawIt)
 {
     form->show();
