@@ -62,7 +62,8 @@ void TForm1::drawSlot(int slot)
     // The deck means nothing before a hand is dealt from it.
     const bool handDealt = HandNo >= 0 && HandNo < HandsPerDeck;
     const int phase = handDealt ? Phase : 0;
-    const int card = handDealt ? Deck[3 * HandNo + slot - 1] : 0;
+    const int positions[] = {0, LeftCardPosition(HandNo), MiddleCardPosition(HandNo), RightCardPosition(HandNo)};
+    const int card = handDealt ? Deck[positions[slot]] : 0;
     bool face = false;
     switch (phase) {
     case 0:
