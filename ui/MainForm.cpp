@@ -181,6 +181,9 @@ void TForm1::createMenu()
     Howtoplay1 = Help1->addAction(tr("&Contents"), QKeySequence(Qt::Key_F1), this, &TForm1::cmdHelpPlay_Click);
     AboutGapjack1 = Help1->addAction(tr("&About..."), this, &TForm1::cmdHelpAbout_Click);
 
+    Game1->setObjectName(QStringLiteral("Game1"));
+    Help1->setObjectName(QStringLiteral("Help1"));
+    N2->setObjectName(QStringLiteral("N2"));
     New1->setObjectName(QStringLiteral("New1"));
     Quit1->setObjectName(QStringLiteral("Quit1"));
     Howtoplay1->setObjectName(QStringLiteral("Howtoplay1"));
