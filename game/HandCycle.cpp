@@ -12,13 +12,19 @@
 
 template <typename Steps> void TForm1::runHand(Steps steps)
 {
+    // Each new game started inside a hand's wait, followed by a new hand, nests that hand inside the
+    // abandoned one's wait. Beyond a few levels the new hand is refused, so the stack stays bounded.
+    if (handDepth_ >= MaxNestedHands)
+        return;
     const int outerHandGame = handGame_;
     handGame_ = gameNumber_;
+    ++handDepth_;
     try {
         steps();
     } catch (const HandAbandoned&) {
         // The new game (or the closing window) has already set the table; nothing more to do.
     }
+    --handDepth_;
     handGame_ = outerHandGame;
 }
 
@@ -54,8 +60,12 @@ void TForm1::StopGame()
     Blinker->start();
 }
 
+// Each hand handler acts only while its button is shown: a hidden button pressed through assistive
+// technology, or called in the middle of a hand, must not take or pay money.
 void TForm1::cmdAnteUp_Click()
 {
+    if (cmdAnteUp->isHidden())
+        return;
     runHand([this] {
         Idle = false;
         Stake = ante();
@@ -97,46 +107,55 @@ void TForm1::cmdAnteUp_Click()
 
 void TForm1::cmdDouble_Click()
 {
+    if (cmdDouble->isHidden())
+        return;
     runHand([this] {
         setAccount(account() - Stake);
         Stake = 2 * Stake;
-        cmdStand_Click();
+        settleHand();
     });
 }
 
 void TForm1::cmdStand_Click()
 {
-    runHand([this] {
-        Idle = false;
-        showBettingButtons(false);
-        ShowAllCards();
-        const int left = cards_.GetCardValue(Deck[LeftCardPosition(HandNo)]);
-        const int middle = cards_.GetCardValue(Deck[MiddleCardPosition(HandNo)]);
-        const int right = cards_.GetCardValue(Deck[RightCardPosition(HandNo)]);
-        const Settlement hand = SettleHand(PayTable, left, middle, right, Spread, Stake);
-        if (hand.win) {
-            labMessage->setText(QStringLiteral("You won ") + QString::number(hand.won));
-            setAccount(account() + hand.credit);
-        } else {
-            labMessage->setText(QStringLiteral("You lose"));
-        }
-        BlinkMessage();
+    if (cmdStand->isHidden())
+        return;
+    runHand([this] { settleHand(); });
+}
 
-        if (account() >= MinimumAccount) {
-            setStakeLimit(StakeLimit(account()));
-            if (ante() > stakeLimit()) {
-                setAnte(stakeLimit());
-                UpDown->setPosition(stakeLimit());
-            }
-            showAnteControls(true);
-            labMessage->setText(QStringLiteral("Place ante to deal"));
-        } else {
-            labMessage->setText(QStringLiteral("You're broke!"));
-            BlinkMessage();
-            StopGame();
+// Bet and Stand alike: turn the middle card, pay, and get the table ready for the next ante or end
+// the game.
+void TForm1::settleHand()
+{
+    Idle = false;
+    showBettingButtons(false);
+    ShowAllCards();
+    const int left = cards_.GetCardValue(Deck[LeftCardPosition(HandNo)]);
+    const int middle = cards_.GetCardValue(Deck[MiddleCardPosition(HandNo)]);
+    const int right = cards_.GetCardValue(Deck[RightCardPosition(HandNo)]);
+    const Settlement hand = SettleHand(PayTable, left, middle, right, Spread, Stake);
+    if (hand.win) {
+        labMessage->setText(QStringLiteral("You won ") + QString::number(hand.won));
+        setAccount(account() + hand.credit);
+    } else {
+        labMessage->setText(QStringLiteral("You lose"));
+    }
+    BlinkMessage();
+
+    if (account() >= MinimumAccount) {
+        setStakeLimit(StakeLimit(account()));
+        if (ante() > stakeLimit()) {
+            setAnte(stakeLimit());
+            UpDown->setPosition(stakeLimit());
         }
-        Idle = true;
-    });
+        showAnteControls(true);
+        labMessage->setText(QStringLiteral("Place ante to deal"));
+    } else {
+        labMessage->setText(QStringLiteral("You're broke!"));
+        BlinkMessage();
+        StopGame();
+    }
+    Idle = true;
 }
 
 void TForm1::cmdNewGame_Click()
@@ -179,15 +198,21 @@ void TForm1::setStakeLimit(int value)
     UpDown->Max = value;
 }
 
+// A hidden control is disabled as well: it then takes no focus, ignores keys and offers no action
+// to assistive technology, which still sees hidden widgets.
 void TForm1::showAnteControls(bool shown)
 {
-    cmdAnteUp->setVisible(shown);
+    for (QWidget* control : {static_cast<QWidget*>(cmdAnteUp), static_cast<QWidget*>(UpDown)}) {
+        control->setEnabled(shown);
+        control->setVisible(shown);
+    }
     labAnte->setVisible(shown);
-    UpDown->setVisible(shown);
 }
 
 void TForm1::showBettingButtons(bool shown)
 {
-    cmdDouble->setVisible(shown);
-    cmdStand->setVisible(shown);
+    for (QPushButton* button : {cmdDouble, cmdStand}) {
+        button->setEnabled(shown);
+        button->setVisible(shown);
+    }
 }

@@ -139,6 +139,7 @@ private:
     // Runs one hand handler; a new game or the window closing abandons it at the wait it is in.
     template <typename Steps> void runHand(Steps steps);
     bool handAbandoned() const;
+    void settleHand();
 
     void showAnteControls(bool shown);
     void showBettingButtons(bool shown);
@@ -153,6 +154,9 @@ private:
     static constexpr int NoHand = -1;
     int gameNumber_ = 0;
     int handGame_ = NoHand;
+    // Hand handlers on the stack, each nested in the wait of the one before.
+    static constexpr int MaxNestedHands = 4;
+    int handDepth_ = 0;
     bool closing_ = false;
 
     QImage surface_;

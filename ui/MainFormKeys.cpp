@@ -87,6 +87,8 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event)
 
 void TForm1::UpDownClick()
 {
+    if (UpDown->isHidden())
+        return;
     setAnte(UpDown->Position());
 }
 
