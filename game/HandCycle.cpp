@@ -40,14 +40,14 @@ void TForm1::StartGame(int account)
     Phase = 0;
     HandNo = -1;
     Idle = true;
+    handOutcome_.clear();
     setAccount(account);
     setStakeLimit(StakeLimit(account));
     UpDown->setPosition(MinimumAnte);
-    labAnte->setText(QString::number(MinimumAnte));
+    setAnte(MinimumAnte);
     showAnteControls(true);
     showBettingButtons(false);
-    labMessage->setText(QStringLiteral("Place ante to deal"));
-    updateTableDescription();
+    setMessage(QStringLiteral("Place ante to deal"));
 }
 
 void TForm1::StopGame()
@@ -55,7 +55,7 @@ void TForm1::StopGame()
     Phase = 3;
     showAnteControls(false);
     showBettingButtons(false);
-    labMessage->setText(QStringLiteral("Choose Game>Start Again"));
+    setMessage(QStringLiteral("Choose Game>Start Again"));
     setMessageTransparent(false);
     Blinker->start();
 }
@@ -71,12 +71,13 @@ void TForm1::cmdAnteUp_Click()
         Stake = ante();
         setAccount(account() - Stake);
         showAnteControls(false);
-        labMessage->setText(QString());
+        handOutcome_.clear();
+        setMessage(QString());
         ++HandNo;
         if (HandNo == HandsPerDeck)
             HandNo = 0;
         if (HandNo == 0) {
-            labMessage->setText(QStringLiteral("Shuffling deck..."));
+            setMessage(QStringLiteral("Shuffling deck..."));
             ShuffleDeck();
         }
         ShowSomeCards();
@@ -88,17 +89,16 @@ void TForm1::cmdAnteUp_Click()
             ShowAllCards();
             const int middle = cards_.GetCardValue(Deck[MiddleCardPosition(HandNo)]);
             const Settlement pair = SettlePair(left, middle, Stake);
-            labMessage->setText(pair.triple ? QStringLiteral("Triple! You won ") + QString::number(pair.won)
-                                            : QStringLiteral("Pair - tie hand!"));
             setAccount(account() + pair.credit);
-            BlinkMessage();
-            labMessage->setText(QStringLiteral("Place ante to deal"));
+            flashOutcome(pair.triple ? QStringLiteral("Triple! You won ") + QString::number(pair.won)
+                                     : QStringLiteral("Pair - tie hand!"));
+            setMessage(QStringLiteral("Place ante to deal"));
             showAnteControls(true);
         } else {
             if (Spread == ConsecutiveSpread)
-                labMessage->setText(QStringLiteral("Consecutive pays 4:1"));
+                setMessage(QStringLiteral("Consecutive pays 4:1"));
             else
-                labMessage->setText(QStringLiteral("Spread %1 pays %2:1").arg(Spread).arg(PayOdds(PayTable, Spread)));
+                setMessage(QStringLiteral("Spread %1 pays %2:1").arg(Spread).arg(PayOdds(PayTable, Spread)));
             showBettingButtons(true);
         }
         Idle = true;
@@ -134,13 +134,9 @@ void TForm1::settleHand()
     const int middle = cards_.GetCardValue(Deck[MiddleCardPosition(HandNo)]);
     const int right = cards_.GetCardValue(Deck[RightCardPosition(HandNo)]);
     const Settlement hand = SettleHand(PayTable, left, middle, right, Spread, Stake);
-    if (hand.win) {
-        labMessage->setText(QStringLiteral("You won ") + QString::number(hand.won));
+    if (hand.win)
         setAccount(account() + hand.credit);
-    } else {
-        labMessage->setText(QStringLiteral("You lose"));
-    }
-    BlinkMessage();
+    flashOutcome(hand.win ? QStringLiteral("You won ") + QString::number(hand.won) : QStringLiteral("You lose"));
 
     if (account() >= MinimumAccount) {
         setStakeLimit(StakeLimit(account()));
@@ -149,13 +145,19 @@ void TForm1::settleHand()
             UpDown->setPosition(stakeLimit());
         }
         showAnteControls(true);
-        labMessage->setText(QStringLiteral("Place ante to deal"));
+        setMessage(QStringLiteral("Place ante to deal"));
     } else {
-        labMessage->setText(QStringLiteral("You're broke!"));
-        BlinkMessage();
+        flashOutcome(QStringLiteral("You're broke!"));
         StopGame();
     }
     Idle = true;
+}
+
+void TForm1::flashOutcome(const QString& outcome)
+{
+    setMessage(outcome);
+    handOutcome_ << outcome;
+    BlinkMessage();
 }
 
 void TForm1::cmdNewGame_Click()
@@ -176,6 +178,8 @@ int TForm1::account() const
 void TForm1::setAccount(int value)
 {
     labAccount->setText(QString::number(value));
+    labAccount->setAccessibleName(tr("Account %1").arg(value));
+    updateSpokenTable();
 }
 
 int TForm1::ante() const
@@ -186,6 +190,13 @@ int TForm1::ante() const
 void TForm1::setAnte(int value)
 {
     labAnte->setText(QString::number(value));
+    labAnte->setAccessibleName(tr("Ante %1").arg(value));
+}
+
+void TForm1::setMessage(const QString& text)
+{
+    labMessage->setText(text);
+    updateSpokenTable();
 }
 
 int TForm1::stakeLimit() const
@@ -207,6 +218,7 @@ void TForm1::showAnteControls(bool shown)
         control->setVisible(shown);
     }
     labAnte->setVisible(shown);
+    placeFocus();
 }
 
 void TForm1::showBettingButtons(bool shown)
@@ -215,4 +227,5 @@ void TForm1::showBettingButtons(bool shown)
         button->setEnabled(shown);
         button->setVisible(shown);
     }
+    placeFocus();
 }

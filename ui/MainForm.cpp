@@ -158,9 +158,6 @@ void TForm1::createControls()
     setTabOrder(cmdAnteUp, cmdDouble);
     setTabOrder(cmdDouble, cmdStand);
 
-    labAnte->setAccessibleDescription(tr("Ante"));
-    labAccount->setAccessibleDescription(tr("Account"));
-
     // Repaints that the controls cause behind themselves never redraw the table.
     for (const QWidget* control : table_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
         controlsRegion_ += control->geometry();

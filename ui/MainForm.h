@@ -28,6 +28,7 @@ class Stepper;
 //   MainFormBlink.cpp   the message line's flashing and the game-over blinker
 //   MainFormKeys.cpp    the key hook, the stepper, Quit
 //   MainFormHelp.cpp    help page, About box, web link
+//   MainFormSpeech.cpp  the focus and what a screen reader hears of the table
 class TForm1 : public QMainWindow, public CardWindow
 {
     Q_OBJECT
@@ -118,7 +119,12 @@ private:
     void drawBackAt(int x, int y);
     void drawSymbolAt(int x, int y);
     void recordSlot(int x, int shows);
-    void updateTableDescription();
+
+    // A screen reader speaks what has the focus: it goes to the control a player presses next, or
+    // to the table while none shows, and each tells the table in words.
+    void placeFocus();
+    void updateSpokenTable();
+    QString spokenTable(bool withCards) const;
 
     // Money lives in the captions.
     int account() const;
@@ -127,6 +133,9 @@ private:
     void setAnte(int value);
     int stakeLimit() const;
     void setStakeLimit(int value);
+    void setMessage(const QString& text);
+    // Shows an outcome on the message line, flashes it, and keeps it for the spoken table.
+    void flashOutcome(const QString& outcome);
 
     // The message line's looks.
     void exchangeMessageColours();
@@ -170,6 +179,8 @@ private:
     static constexpr int SlotShowsSymbol = 0;
     static constexpr int SlotShowsBack = -1;
     std::array<int, 4> slotShows_{};
+    // The outcomes flashed since the last ante, as a screen reader is told them afterwards.
+    QStringList handOutcome_;
 
     TableArea* table_ = nullptr;
     QLabel* labMessage = nullptr;

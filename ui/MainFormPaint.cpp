@@ -52,7 +52,7 @@ void TForm1::FormPaint()
     for (int slot = 1; slot <= 3; ++slot)
         drawSlot(slot);
     inFormPaint_ = false;
-    updateTableDescription();
+    updateSpokenTable();
 }
 
 void TForm1::drawSlot(int slot)
@@ -159,7 +159,7 @@ void TForm1::recordSlot(int x, int shows)
             slotShows_[slot] = shows;
     }
     if (!inFormPaint_)
-        updateTableDescription();
+        updateSpokenTable();
 }
 
 QString TForm1::tableDescription() const
@@ -174,11 +174,4 @@ QString TForm1::tableDescription() const
         parts << QStringLiteral("%1: %2.").arg(tr(slotNames[slot]), what);
     }
     return parts.join(QLatin1Char(' '));
-}
-
-void TForm1::updateTableDescription()
-{
-    const QString description = tableDescription();
-    if (table_->accessibleName() != description)
-        table_->setAccessibleName(description);
 }

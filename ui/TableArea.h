@@ -13,6 +13,10 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    // The table holds the focus while no button shows; it draws no focus mark, so taking or
+    // losing the focus must not repaint it (QWidget's own handlers would).
+    void focusInEvent(QFocusEvent*) override {}
+    void focusOutEvent(QFocusEvent*) override {}
 
 private:
     TForm1* form_;
