@@ -74,7 +74,7 @@ void CardTurn(benchmark::State& state)
     TForm1& form = table().form;
     int card = 1;
     for (auto _ : state) {
-        form.ShowOneCard(card, form.CardLeft[2], form.CardTop[2]);
+        form.ShowOneCard(card, TForm1::MiddleSlot);
         QCoreApplication::processEvents();
         card = card % 52 + 1;
     }

@@ -2,6 +2,7 @@
 #include "MainForm.h"
 
 #include "CardFaces.h"
+#include "GamePace.h"
 #include "LinkLabel.h"
 #include "MakerAddress.h"
 #include "Stepper.h"
@@ -20,7 +21,6 @@ namespace {
 constexpr int ClientWidth = 324;
 constexpr int ClientHeight = 251;
 constexpr QPoint FirstPosition{197, 165};
-constexpr int BlinkerIntervalMs = 1000;
 
 const QColor Yellow{255, 255, 0};
 const QColor Red{255, 0, 0};
@@ -163,7 +163,7 @@ void TForm1::createControls()
         controlsRegion_ += control->geometry();
 
     Blinker = new QTimer(this);
-    Blinker->setInterval(BlinkerIntervalMs);
+    Blinker->setInterval(GamePace::BlinkerIntervalMs);
     connect(Blinker, &QTimer::timeout, this, &TForm1::BlinkerTime);
 }
 
@@ -197,8 +197,8 @@ void TForm1::FormCreate()
         close();
         return;
     }
-    for (int slot = 1; slot <= 3; ++slot) {
-        CardLeft[slot] = 24 + 101 * (slot - 1);
+    for (Slot slot : Slots) {
+        CardLeft[slot] = 24 + 101 * (slot - LeftSlot);
         CardTop[slot] = 24;
     }
     for (std::size_t spread = 0; spread < PayTable.size(); ++spread)

@@ -23,7 +23,7 @@ class Stepper;
 
 // The table window. One class across several files, one concern each:
 //   MainForm.cpp        creation, layout, menu, closing
-//   game/HandCycle.cpp  antes, bets, settling, new games
+//   MainFormHandCycle.cpp  antes, bets, settling, new games
 //   MainFormPaint.cpp   the table's painting and the deal animation
 //   MainFormBlink.cpp   the message line's flashing and the game-over blinker
 //   MainFormKeys.cpp    the key hook, the stepper, Quit
@@ -34,6 +34,16 @@ class TForm1 : public QMainWindow, public CardWindow
     Q_OBJECT
 
 public:
+    // What the table shows, Phase's values; other parts read it as the number 0..3.
+    static constexpr int PhasePlaceHolders = 0;
+    static constexpr int PhaseLeftTurned = 1;
+    static constexpr int PhaseOuterTurned = 2;
+    static constexpr int PhaseAllFaces = 3;
+
+    // The card slots, left to right; CardLeft and CardTop are indexed by them.
+    enum Slot { LeftSlot = 1, MiddleSlot = 2, RightSlot = 3 };
+    static constexpr std::array<Slot, 3> Slots{LeftSlot, MiddleSlot, RightSlot};
+
     TForm1(Clock& clock, RandomSource& random, CardFaces& cards, QWidget* parent = nullptr);
     ~TForm1() override;
 
@@ -52,7 +62,7 @@ public:
 
     // Painting and the deal.
     void FormPaint();
-    void ShowOneCard(int card, int x, int y);
+    void ShowOneCard(int card, Slot slot);
     void ShowSomeCards();
     void ShowAllCards();
     void WaitDelay();
@@ -89,7 +99,7 @@ public:
     PayTableArray PayTable{};
     int Phase = 0;
     bool FaceShown = false;
-    std::array<int, 4> CardLeft{}; // slots 1..3; index 0 unused
+    std::array<int, 4> CardLeft{}; // by Slot; index 0 unused
     std::array<int, 4> CardTop{};
     int DelayStart = 0;
     int DelayNow = 0;
@@ -113,12 +123,12 @@ private:
     // The table area's paint: the surface is redrawn from Phase and FaceShown unless the paint
     // only shows what the deal itself drew.
     void paintTable(QPainter& painter, const QRegion& region);
-    void drawSlot(int slot);
+    void drawSlot(Slot slot);
     void ensureSurface();
-    void drawCardAt(int card, int x, int y);
-    void drawBackAt(int x, int y);
-    void drawSymbolAt(int x, int y);
-    void recordSlot(int x, int shows);
+    void drawCardAt(int card, Slot slot);
+    void drawBackAt(Slot slot);
+    void drawSymbolAt(Slot slot);
+    void recordSlot(Slot slot, int shows);
 
     // A screen reader speaks what has the focus: it goes to the control a player presses next, or
     // to the table while none shows, and each tells the table in words.

@@ -1,14 +1,11 @@
 // The message line: flashing an outcome, and the blinking at the end of a game.
 #include "MainForm.h"
 
+#include "GamePace.h"
+
 #include <QLabel>
 #include <QScopeGuard>
 #include <QTimer>
-
-namespace {
-constexpr int FlashDelayMs = 250;
-constexpr int Flashes = 3;
-} // namespace
 
 void TForm1::exchangeMessageColours()
 {
@@ -43,8 +40,8 @@ void TForm1::BlinkMessage()
             setLook(text, c0, true);
     });
 
-    DelayMs = FlashDelayMs;
-    for (int flash = 0; flash < Flashes; ++flash) {
+    DelayMs = GamePace::FlashMs;
+    for (int flash = 0; flash < GamePace::Flashes; ++flash) {
         WaitDelay();
         text = labMessage->palette().color(QPalette::WindowText);
         setLook(c0, text, false);
@@ -57,7 +54,7 @@ void TForm1::BlinkMessage()
 
 void TForm1::BlinkerTime()
 {
-    if (Phase != 3)
+    if (Phase != PhaseAllFaces)
         return;
     exchangeMessageColours();
     BlinkOn = !BlinkOn;

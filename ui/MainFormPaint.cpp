@@ -4,6 +4,7 @@
 #include "CardFaces.h"
 #include "Clock.h"
 #include "Deck.h"
+#include "GamePace.h"
 #include "HandAbandoned.h"
 #include "Starfield.h"
 #include "TableArea.h"
@@ -12,7 +13,6 @@
 
 namespace {
 constexpr int CardDesign = 3;
-constexpr int TurnDelayMs = 250;
 } // namespace
 
 void TForm1::ensureSurface()
@@ -49,40 +49,38 @@ void TForm1::FormPaint()
         painter.drawImage(QPoint(0, 0), imgBackGround);
     }
     inFormPaint_ = true;
-    for (int slot = 1; slot <= 3; ++slot)
+    for (Slot slot : Slots)
         drawSlot(slot);
     inFormPaint_ = false;
     updateSpokenTable();
 }
 
-void TForm1::drawSlot(int slot)
+void TForm1::drawSlot(Slot slot)
 {
-    const int x = CardLeft[slot];
-    const int y = CardTop[slot];
     // The deck means nothing before a hand is dealt from it.
     const bool handDealt = HandNo >= 0 && HandNo < HandsPerDeck;
-    const int phase = handDealt ? Phase : 0;
+    const int phase = handDealt ? Phase : PhasePlaceHolders;
     const int positions[] = {0, LeftCardPosition(HandNo), MiddleCardPosition(HandNo), RightCardPosition(HandNo)};
     const int card = handDealt ? Deck[positions[slot]] : 0;
     bool face = false;
     switch (phase) {
-    case 0:
-        drawSymbolAt(x, y);
+    case PhasePlaceHolders:
+        drawSymbolAt(slot);
         return;
-    case 1:
-        face = slot == 1 && FaceShown;
+    case PhaseLeftTurned:
+        face = slot == LeftSlot && FaceShown;
         break;
-    case 2:
-        face = slot == 1 || (slot == 3 && FaceShown);
+    case PhaseOuterTurned:
+        face = slot == LeftSlot || (slot == RightSlot && FaceShown);
         break;
     default:
         face = true;
         break;
     }
     if (face)
-        drawCardAt(card, x, y);
+        drawCardAt(card, slot);
     else
-        drawBackAt(x, y);
+        drawBackAt(slot);
 }
 
 void TForm1::cardSurfaceChanged(const QRect& logicalRect)
@@ -105,59 +103,56 @@ void TForm1::WaitDelay()
     }
 }
 
-void TForm1::ShowOneCard(int card, int x, int y)
+void TForm1::ShowOneCard(int card, Slot slot)
 {
     FaceShown = false;
-    drawBackAt(x, y);
-    DelayMs = TurnDelayMs;
+    drawBackAt(slot);
+    DelayMs = GamePace::CardTurnMs;
     WaitDelay();
     FaceShown = true;
-    drawCardAt(card, x, y);
+    drawCardAt(card, slot);
 }
 
 void TForm1::ShowSomeCards()
 {
-    Phase = 0;
-    for (int slot = 1; slot <= 3; ++slot)
-        drawSymbolAt(CardLeft[slot], CardTop[slot]);
-    Phase = 1;
-    ShowOneCard(Deck[LeftCardPosition(HandNo)], CardLeft[1], CardTop[1]);
-    drawBackAt(CardLeft[2], CardTop[2]);
-    Phase = 2;
-    ShowOneCard(Deck[RightCardPosition(HandNo)], CardLeft[3], CardTop[3]);
+    Phase = PhasePlaceHolders;
+    for (Slot slot : Slots)
+        drawSymbolAt(slot);
+    Phase = PhaseLeftTurned;
+    ShowOneCard(Deck[LeftCardPosition(HandNo)], LeftSlot);
+    drawBackAt(MiddleSlot);
+    Phase = PhaseOuterTurned;
+    ShowOneCard(Deck[RightCardPosition(HandNo)], RightSlot);
 }
 
 void TForm1::ShowAllCards()
 {
-    Phase = 3;
-    ShowOneCard(Deck[MiddleCardPosition(HandNo)], CardLeft[2], CardTop[2]);
+    Phase = PhaseAllFaces;
+    ShowOneCard(Deck[MiddleCardPosition(HandNo)], MiddleSlot);
 }
 
 // Every picture goes through these, so the table always knows what each slot shows.
-void TForm1::drawCardAt(int card, int x, int y)
+void TForm1::drawCardAt(int card, Slot slot)
 {
-    cards_.DrawCard(this, card, x, y);
-    recordSlot(x, card);
+    cards_.DrawCard(this, card, CardLeft[slot], CardTop[slot]);
+    recordSlot(slot, card);
 }
 
-void TForm1::drawBackAt(int x, int y)
+void TForm1::drawBackAt(Slot slot)
 {
-    cards_.DrawBack(this, CardDesign, x, y);
-    recordSlot(x, SlotShowsBack);
+    cards_.DrawBack(this, CardDesign, CardLeft[slot], CardTop[slot]);
+    recordSlot(slot, SlotShowsBack);
 }
 
-void TForm1::drawSymbolAt(int x, int y)
+void TForm1::drawSymbolAt(Slot slot)
 {
-    cards_.DrawSymbol(this, CardDesign, x, y);
-    recordSlot(x, SlotShowsSymbol);
+    cards_.DrawSymbol(this, CardDesign, CardLeft[slot], CardTop[slot]);
+    recordSlot(slot, SlotShowsSymbol);
 }
 
-void TForm1::recordSlot(int x, int shows)
+void TForm1::recordSlot(Slot slot, int shows)
 {
-    for (int slot = 1; slot <= 3; ++slot) {
-        if (CardLeft[slot] == x)
-            slotShows_[slot] = shows;
-    }
+    slotShows_[slot] = shows;
     if (!inFormPaint_)
         updateSpokenTable();
 }
@@ -166,7 +161,7 @@ QString TForm1::tableDescription() const
 {
     static const char* const slotNames[] = {"", "Left", "Middle", "Right"};
     QStringList parts;
-    for (int slot = 1; slot <= 3; ++slot) {
+    for (Slot slot : Slots) {
         const int shows = slotShows_[slot];
         const QString what = shows == SlotShowsSymbol ? tr("empty")
                              : shows == SlotShowsBack ? tr("face down")

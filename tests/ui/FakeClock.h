@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Clock.h"
+#include "GamePace.h"
 
 #include <QCoreApplication>
 
@@ -26,7 +27,7 @@ public:
     }
 
     int now = 12 * 60 * 60 * 1000;
-    int step = 250;
+    int step = GamePace::CardTurnMs;
     int waits = 0;
     // Called with the number of the wait, counting from 1.
     std::function<void(int)> onWait;

@@ -46,7 +46,7 @@ TEST_F(HandCycle, ANewGameWaitsForTheAnte)
     EXPECT_EQ(stakeLimit(), 50);
     EXPECT_EQ(shownControls(), "cmdAnteUp labAnte UpDown");
     EXPECT_EQ(form->HandNo, -1);
-    EXPECT_EQ(form->Phase, 0);
+    EXPECT_EQ(form->Phase, TForm1::PhasePlaceHolders);
     EXPECT_TRUE(form->Idle);
 }
 
@@ -78,7 +78,7 @@ TEST_F(HandCycle, EachOutcomeAnnouncesAndCreditsItsSum)
         form->cmdAnteUp_Click();
         if (c.decision != Decision::None) {
             EXPECT_EQ(shownControls(), "cmdDouble cmdStand");
-            EXPECT_EQ(form->Phase, 2);
+            EXPECT_EQ(form->Phase, TForm1::PhaseOuterTurned);
         }
         play(c.decision);
         EXPECT_EQ(messagesDuringWaits, c.messages);
@@ -164,7 +164,7 @@ TEST_F(HandCycle, BelowTenTheGameEndsAndAtTenItGoesOn)
     EXPECT_EQ(messagesDuringWaits, (QStringList{"Spread 5 pays 1:1", "You lose", "You're broke!"}));
     EXPECT_EQ(message(), "Choose Game>Start Again");
     EXPECT_EQ(shownControls(), "");
-    EXPECT_EQ(form->Phase, 3);
+    EXPECT_EQ(form->Phase, TForm1::PhaseAllFaces);
     EXPECT_TRUE(form->Idle);
 }
 
@@ -240,7 +240,7 @@ TEST_F(HandCycle, StartAgainAbandonsTheHandAtAnyWait)
         EXPECT_EQ(message(), "Place ante to deal");
         EXPECT_EQ(shownControls(), "cmdAnteUp labAnte UpDown");
         EXPECT_EQ(form->HandNo, -1);
-        EXPECT_EQ(form->Phase, 0);
+        EXPECT_EQ(form->Phase, TForm1::PhasePlaceHolders);
         EXPECT_TRUE(form->Idle);
         EXPECT_FALSE(label("labMessage")->autoFillBackground());
         EXPECT_EQ(label("labMessage")->palette().color(QPalette::WindowText), QColor(255, 255, 0));
@@ -262,7 +262,7 @@ TEST_F(HandCycle, ANewGameStartedInsideAnAbandonedHandPlaysOnItsOwn)
     form->cmdAnteUp_Click();
     EXPECT_EQ(account(), 95);
     EXPECT_EQ(form->HandNo, 0);
-    EXPECT_EQ(form->Phase, 2);
+    EXPECT_EQ(form->Phase, TForm1::PhaseOuterTurned);
     EXPECT_EQ(shownControls(), "cmdDouble cmdStand");
     EXPECT_TRUE(form->Idle);
 }

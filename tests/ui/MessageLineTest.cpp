@@ -93,7 +93,7 @@ TEST_F(MessageLine, ClosingAtGameOverResetsTheLine)
 
 TEST_F(MessageLine, ATickAwayFromAFinishedHandChangesNothing)
 {
-    form->Phase = 2;
+    form->Phase = TForm1::PhaseOuterTurned;
     form->BlinkerTime();
     EXPECT_EQ(look(), Normal);
     EXPECT_FALSE(form->BlinkOn);

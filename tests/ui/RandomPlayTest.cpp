@@ -175,7 +175,7 @@ private:
             clock_.now = FakeClock::Day - roll(300);
             break;
         default:
-            clock_.step = 250;
+            clock_.step = GamePace::CardTurnMs;
             break;
         }
         if (depth_ >= MaxNesting || reopenPending_ || played_ >= events_ || HasFatalFailure()
@@ -360,11 +360,11 @@ private:
         // is read at 3 × HandNo and beyond, so a read with HandNo -1 would fall before its start:
         // in the sanitizer build the bounds check stops the test right there.
         if (form_->HandNo == -1) {
-            ASSERT_EQ(form_->Phase, 0);
+            ASSERT_EQ(form_->Phase, TForm1::PhasePlaceHolders);
         }
         if (bettingButtons) {
             ASSERT_TRUE(form_->Idle);
-            ASSERT_EQ(form_->Phase, 2) << "Bet and Stand are offered with both outer cards up";
+            ASSERT_EQ(form_->Phase, TForm1::PhaseOuterTurned) << "Bet and Stand are offered with both outer cards up";
         }
     }
 
@@ -389,7 +389,7 @@ private:
         ASSERT_FALSE(shown("cmdDouble") || shown("cmdStand"));
         ASSERT_FALSE(form_->findChild<QTimer*>()->isActive()) << "the game-over blinking has stopped";
         ASSERT_EQ(form_->HandNo, -1);
-        ASSERT_EQ(form_->Phase, 0);
+        ASSERT_EQ(form_->Phase, TForm1::PhasePlaceHolders);
         ASSERT_TRUE(form_->Idle);
     }
 

@@ -34,7 +34,7 @@ protected:
     QWidget* table() const { return form->findChild<QWidget*>(QStringLiteral("Table")); }
 
     // "symbol", "back", a card number, or "?" for anything else.
-    QString slotShows(int slot)
+    QString slotShows(TForm1::Slot slot)
     {
         QImage& surface = form->cardSurface();
         const qreal ratio = surface.devicePixelRatio();
@@ -57,7 +57,10 @@ protected:
         }
         return "?";
     }
-    QString table3() { return slotShows(1) + " " + slotShows(2) + " " + slotShows(3); }
+    QString table3()
+    {
+        return slotShows(TForm1::LeftSlot) + " " + slotShows(TForm1::MiddleSlot) + " " + slotShows(TForm1::RightSlot);
+    }
 
     void dealFirstHand() { random.arrange(deckWithCards(Card7H, CardKC, CardQS)); }
     static DeckArray deckWithCards(int left, int middle, int right)
@@ -75,12 +78,14 @@ TEST_F(TablePaint, APaintDrawsTheSlotsByPhaseAndFaceShown)
     Deck = deckWithCards(Card7H, CardKC, CardQS);
     form->HandNo = 0;
     struct Case { int phase; bool faceShown; const char* shows; };
+    constexpr int Symbols = TForm1::PhasePlaceHolders, Left = TForm1::PhaseLeftTurned,
+                  Outer = TForm1::PhaseOuterTurned, All = TForm1::PhaseAllFaces;
     const Case cases[] = {
-        {0, false, "symbol symbol symbol"}, {0, true, "symbol symbol symbol"},
-        {1, false, "back back back"},       {1, true, "33 back back"},
-        {2, false, "33 back back"},         {2, true, "33 back 51"},
-        {3, false, "33 13 51"},             {3, true, "33 13 51"},
-        {7, false, "33 13 51"},
+        {Symbols, false, "symbol symbol symbol"}, {Symbols, true, "symbol symbol symbol"},
+        {Left, false, "back back back"},          {Left, true, "33 back back"},
+        {Outer, false, "33 back back"},           {Outer, true, "33 back 51"},
+        {All, false, "33 13 51"},                 {All, true, "33 13 51"},
+        {7, false, "33 13 51"}, // beyond the last phase: all faces
     };
     for (const Case& c : cases) {
         form->Phase = c.phase;
@@ -94,7 +99,8 @@ TEST_F(TablePaint, APaintWithoutAHandReadsNoDeck)
 {
     Deck = deckWithCards(Card7H, CardKC, CardQS);
     form->StartGame(100);
-    for (int phase : {0, 1, 2, 3}) {
+    for (int phase : {TForm1::PhasePlaceHolders, TForm1::PhaseLeftTurned, TForm1::PhaseOuterTurned,
+                      TForm1::PhaseAllFaces}) {
         form->Phase = phase; // as an interrupted deal could leave it
         table()->repaint();
         EXPECT_EQ(table3(), "symbol symbol symbol") << phase;

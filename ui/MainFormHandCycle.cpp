@@ -37,7 +37,7 @@ void TForm1::StartGame(int account)
 {
     ++gameNumber_;
     ResetBlinker();
-    Phase = 0;
+    Phase = PhasePlaceHolders;
     HandNo = -1;
     Idle = true;
     handOutcome_.clear();
@@ -52,7 +52,7 @@ void TForm1::StartGame(int account)
 
 void TForm1::StopGame()
 {
-    Phase = 3;
+    Phase = PhaseAllFaces;
     showAnteControls(false);
     showBettingButtons(false);
     setMessage(QStringLiteral("Choose Game>Start Again"));
