@@ -1,5 +1,7 @@
 #include "Starfield.h"
 
+#include "TableSize.h"
+
 #include <QPoint>
 
 #include <algorithm>
@@ -11,9 +13,6 @@
 
 namespace {
 
-// Only the top-left part of the picture shows on the table, the size of the window's client area.
-constexpr int visibleWidth = 324;
-constexpr int visibleHeight = 251;
 
 // How many stars of one, two and three pixels lie wholly inside the visible part and beyond it.
 // The visible part holds 424 white pixels in 366 stars, the whole picture 764 in 666.
@@ -68,10 +67,10 @@ public:
     QPoint candidate(bool visible)
     {
         if (visible)
-            return {below(visibleWidth - 2), below(visibleHeight - 2)};
+            return {below(TableWidth - 2), below(TableHeight - 2)};
         for (;;) {
             const QPoint p(below(starfieldWidth - 2), below(starfieldHeight - 2));
-            if (p.x() >= visibleWidth || p.y() >= visibleHeight)
+            if (p.x() >= TableWidth || p.y() >= TableHeight)
                 return p;
         }
     }

@@ -1,5 +1,6 @@
 // The least a Qt Widgets program does to show a window of the table's size.
 #include "FirstPaintReporter.h"
+#include "TableSize.h"
 
 #include <QApplication>
 #include <QWidget>
@@ -8,7 +9,7 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     QWidget window;
-    window.setFixedSize(324, 251);
+    window.setFixedSize(TableWidth, TableHeight);
     new FirstPaintReporter(&window);
     window.show();
     return app.exec();

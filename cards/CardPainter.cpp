@@ -136,10 +136,7 @@ void CardPainter::paintFace(int card)
 void CardPainter::paintBack()
 {
     const qreal w = size_.width();
-    painter_.fillRect(cardOutline(0), CardColours::table);
-    painter_.setPen(QPen(CardColours::edge, 1.0));
-    painter_.setBrush(CardColours::paper);
-    painter_.drawRoundedRect(cardOutline(0.5), cornerRadius_, cornerRadius_);
+    paintBlankFace();
 
     const qreal margin = w * 0.07;
     const QRectF field = cardOutline(margin);

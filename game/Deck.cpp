@@ -9,10 +9,9 @@ DeckArray Deck{};
 
 void ShuffleDeck(DeckArray& deck, RandomSource& random)
 {
-    constexpr int passes = 50;
     std::iota(deck.begin(), deck.end(), 1);
     random.reseed();
-    for (int pass = 0; pass < passes; ++pass) {
+    for (int pass = 0; pass < ShufflePasses; ++pass) {
         for (int p = 0; p < DeckSize; ++p)
             std::swap(deck[p], deck[random.position(DeckSize)]);
     }

@@ -7,6 +7,7 @@
 #include "MakerAddress.h"
 #include "Stepper.h"
 #include "TableArea.h"
+#include "TableSize.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -18,8 +19,6 @@
 #include <QTimer>
 
 namespace {
-constexpr int ClientWidth = 324;
-constexpr int ClientHeight = 251;
 constexpr QPoint FirstPosition{197, 165};
 
 const QColor Yellow{255, 255, 0};
@@ -98,7 +97,7 @@ void TForm1::createControls()
 {
     table_ = new TableArea(this);
     table_->setObjectName(QStringLiteral("Table"));
-    table_->setFixedSize(ClientWidth, ClientHeight);
+    table_->setFixedSize(TableWidth, TableHeight);
     setColours(table_, Yellow, Qt::black);
     setCentralWidget(table_);
 
@@ -148,7 +147,7 @@ void TForm1::createControls()
     UpDown->setObjectName(QStringLiteral("UpDown"));
     UpDown->setGeometry(189, 178, 17, 26);
     UpDown->Min = MinimumAnte;
-    UpDown->Max = 50;
+    UpDown->Max = StakeLimit(StartingAccount);
     UpDown->Increment = AnteStep;
     UpDown->setPosition(MinimumAnte);
     UpDown->setAccessibleName(tr("Ante"));

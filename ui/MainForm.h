@@ -141,6 +141,7 @@ private:
     void setAccount(int value);
     int ante() const;
     void setAnte(int value);
+    void moveAnte(int value);
     int stakeLimit() const;
     void setStakeLimit(int value);
     void setMessage(const QString& text);
@@ -159,6 +160,7 @@ private:
     template <typename Steps> void runHand(Steps steps);
     bool handAbandoned() const;
     void settleHand();
+    void readyForNextAnte();
 
     void showAnteControls(bool shown);
     void showBettingButtons(bool shown);

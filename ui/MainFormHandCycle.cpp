@@ -43,10 +43,15 @@ void TForm1::StartGame(int account)
     handOutcome_.clear();
     setAccount(account);
     setStakeLimit(StakeLimit(account));
-    UpDown->setPosition(MinimumAnte);
-    setAnte(MinimumAnte);
-    showAnteControls(true);
+    moveAnte(MinimumAnte);
     showBettingButtons(false);
+    readyForNextAnte();
+}
+
+// After a new game, a settled hand or a pair alike.
+void TForm1::readyForNextAnte()
+{
+    showAnteControls(true);
     setMessage(QStringLiteral("Place ante to deal"));
 }
 
@@ -92,11 +97,10 @@ void TForm1::cmdAnteUp_Click()
             setAccount(account() + pair.credit);
             flashOutcome(pair.triple ? QStringLiteral("Triple! You won ") + QString::number(pair.won)
                                      : QStringLiteral("Pair - tie hand!"));
-            setMessage(QStringLiteral("Place ante to deal"));
-            showAnteControls(true);
+            readyForNextAnte();
         } else {
             if (Spread == ConsecutiveSpread)
-                setMessage(QStringLiteral("Consecutive pays 4:1"));
+                setMessage(QStringLiteral("Consecutive pays %1:1").arg(PayOdds(PayTable, ConsecutiveSpread)));
             else
                 setMessage(QStringLiteral("Spread %1 pays %2:1").arg(Spread).arg(PayOdds(PayTable, Spread)));
             showBettingButtons(true);
@@ -140,12 +144,9 @@ void TForm1::settleHand()
 
     if (account() >= MinimumAccount) {
         setStakeLimit(StakeLimit(account()));
-        if (ante() > stakeLimit()) {
-            setAnte(stakeLimit());
-            UpDown->setPosition(stakeLimit());
-        }
-        showAnteControls(true);
-        setMessage(QStringLiteral("Place ante to deal"));
+        if (ante() > stakeLimit())
+            moveAnte(stakeLimit());
+        readyForNextAnte();
     } else {
         flashOutcome(QStringLiteral("You're broke!"));
         StopGame();
@@ -191,6 +192,13 @@ void TForm1::setAnte(int value)
 {
     labAnte->setText(QString::number(value));
     labAnte->setAccessibleName(tr("Ante %1").arg(value));
+}
+
+// The ante and the stepper's position go together.
+void TForm1::moveAnte(int value)
+{
+    UpDown->setPosition(value);
+    setAnte(value);
 }
 
 void TForm1::setMessage(const QString& text)

@@ -25,12 +25,12 @@ TForm1::KeyAction TForm1::keyAction(int key) const
     case Qt::Key_PageUp:
         if (UpDown->isHidden())
             return KeyAction::Nothing;
-        return UpDown->Position() + UpDown->Increment > UpDown->Max ? KeyAction::PassOn : KeyAction::RaiseAnte;
+        return UpDown->canStep(+1) ? KeyAction::RaiseAnte : KeyAction::PassOn;
     case Qt::Key_Down:
     case Qt::Key_PageDown:
         if (UpDown->isHidden())
             return KeyAction::Nothing;
-        return UpDown->Position() - UpDown->Increment < UpDown->Min ? KeyAction::PassOn : KeyAction::LowerAnte;
+        return UpDown->canStep(-1) ? KeyAction::LowerAnte : KeyAction::PassOn;
     default:
         return KeyAction::PassOn;
     }
@@ -56,12 +56,10 @@ bool TForm1::FormShortCut(int key)
         cmdStand_Click();
         break;
     case KeyAction::RaiseAnte:
-        UpDown->setPosition(UpDown->Position() + UpDown->Increment);
-        setAnte(UpDown->Position());
+        moveAnte(UpDown->Position() + UpDown->Increment);
         break;
     case KeyAction::LowerAnte:
-        UpDown->setPosition(UpDown->Position() - UpDown->Increment);
-        setAnte(UpDown->Position());
+        moveAnte(UpDown->Position() - UpDown->Increment);
         break;
     }
     return true;

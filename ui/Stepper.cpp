@@ -26,12 +26,17 @@ void Stepper::setPosition(int position)
     position_ = std::clamp(position, Min, std::max(Min, Max));
 }
 
-void Stepper::step(int direction)
+bool Stepper::canStep(int direction) const
 {
     const int next = position_ + direction * Increment;
-    if (next > Max || next < Min)
+    return next >= Min && next <= Max;
+}
+
+void Stepper::step(int direction)
+{
+    if (!canStep(direction))
         return;
-    position_ = next;
+    position_ += direction * Increment;
     emit clicked();
 }
 

@@ -20,6 +20,8 @@ public:
 
     int Position() const { return position_; }
     void setPosition(int position);
+    // Whether one step up (+1) or down (-1) stays within Min and Max.
+    bool canStep(int direction) const;
 
 signals:
     void clicked();

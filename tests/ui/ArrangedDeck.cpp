@@ -46,7 +46,7 @@ void ArrangedDeck::arrange(const DeckArray& deck)
 int ArrangedDeck::position(int count)
 {
     const int call = call_++;
-    const int lastPassStart = 49 * DeckSize;
+    const int lastPassStart = (ShufflePasses - 1) * DeckSize;
     if (call < lastPassStart)
         return call % count;
     return lastPass_[static_cast<std::size_t>(call - lastPassStart)];

@@ -3,17 +3,18 @@
 #include "Deck.h"
 #include "RandomSource.h"
 
+#include <array>
 #include <vector>
 
 // Card numbers of the loaded card library: clubs, diamonds, hearts, spades, ace to king in each.
-enum Suit { Clubs, Diamonds, Hearts, Spades };
-constexpr int cardNumber(int rank, Suit suit) { return suit * 13 + rank; }
+enum class Suit { Clubs, Diamonds, Hearts, Spades };
+constexpr int cardNumber(int rank, Suit suit) { return static_cast<int>(suit) * 13 + rank; }
 
 // Builds a deck whose first hands hold the given ranks (left, middle, right), each rank taking the
 // next unused suit; the other cards follow in order.
 DeckArray deckWithHands(const std::vector<std::array<int, 3>>& hands);
 
-// A random source that makes the shuffle produce a chosen deck: the first 49 passes exchange every
+// A random source that makes the shuffle produce a chosen deck: all passes but the last exchange every
 // position with itself, the last pass sorts the chosen deck into place. Counts its shuffles.
 class ArrangedDeck : public RandomSource
 {
