@@ -20,6 +20,6 @@ extern DeckArray Deck;
 void ShuffleDeck(DeckArray& deck, RandomSource& random);
 
 // Deck positions of hand h (0..16).
-constexpr int LeftCardPosition(int hand) { return 3 * hand; }
-constexpr int MiddleCardPosition(int hand) { return 3 * hand + 1; }
-constexpr int RightCardPosition(int hand) { return 3 * hand + 2; }
+constexpr int leftCardPosition(int hand) { return 3 * hand; }
+constexpr int middleCardPosition(int hand) { return 3 * hand + 1; }
+constexpr int rightCardPosition(int hand) { return 3 * hand + 2; }

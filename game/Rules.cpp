@@ -37,14 +37,14 @@ bool MiddleCardWins(int left, int middle, int right, int spread)
     return middle == low || middle == high || matchesAceEnd;
 }
 
-Settlement SettlePair(int left, int middle, int stake)
+Settlement settlePair(int left, int middle, int stake)
 {
     if (middle == left)
         return {.triple = true, .win = true, .won = TripleOdds * stake, .credit = (TripleOdds + 1) * stake};
     return {.triple = false, .win = false, .won = 0, .credit = stake};
 }
 
-Settlement SettleHand(const PayTableArray& payTable, int left, int middle, int right, int spread, int stake)
+Settlement settleHand(const PayTableArray& payTable, int left, int middle, int right, int spread, int stake)
 {
     if (!MiddleCardWins(left, middle, right, spread))
         return {};
@@ -52,10 +52,10 @@ Settlement SettleHand(const PayTableArray& payTable, int left, int middle, int r
     return {.triple = false, .win = true, .won = won, .credit = stake + won};
 }
 
-int StakeLimit(int account)
+int stakeLimitFor(int account)
 {
-    constexpr int cap = 100;
-    if (account >= 2 * cap)
-        return cap;
+    constexpr int MaximumStakeLimit = 100;
+    if (account >= 2 * MaximumStakeLimit)
+        return MaximumStakeLimit;
     return account / 10 * 5;
 }

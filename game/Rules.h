@@ -40,13 +40,13 @@ struct Settlement
 };
 
 // A pair is settled as soon as it is dealt: three of a kind or a tie.
-Settlement SettlePair(int left, int middle, int stake);
+Settlement settlePair(int left, int middle, int stake);
 
 // Any other hand, after Bet or Stand.
-Settlement SettleHand(const PayTableArray& payTable, int left, int middle, int right, int spread, int stake);
+Settlement settleHand(const PayTableArray& payTable, int left, int middle, int right, int spread, int stake);
 
 // Half the account rounded down to a multiple of 5, at most 100.
-int StakeLimit(int account);
+int stakeLimitFor(int account);
 
 // Below this after a hand the game is over.
 constexpr int MinimumAccount = 10;

@@ -147,7 +147,7 @@ void TForm1::createControls()
     UpDown->setObjectName(QStringLiteral("UpDown"));
     UpDown->setGeometry(189, 178, 17, 26);
     UpDown->Min = MinimumAnte;
-    UpDown->Max = StakeLimit(StartingAccount);
+    UpDown->Max = stakeLimitFor(StartingAccount);
     UpDown->Increment = AnteStep;
     UpDown->setPosition(MinimumAnte);
     UpDown->setAccessibleName(tr("Ante"));

@@ -159,7 +159,7 @@ private:
     // Runs one hand handler; a new game or the window closing abandons it at the wait it is in.
     template <typename Steps> void runHand(Steps steps);
     bool handAbandoned() const;
-    void settleHand();
+    void settle();
     void readyForNextAnte();
 
     void showAnteControls(bool shown);

@@ -24,30 +24,30 @@ void TForm1::setMessageTransparent(bool transparent)
 
 void TForm1::BlinkMessage()
 {
-    const QColor c0 = labMessage->palette().color(QPalette::Window);
+    const QColor background = labMessage->palette().color(QPalette::Window);
     QColor text;
     bool flashed = false;
-    auto setLook = [this](const QColor& textColour, const QColor& background, bool transparent) {
+    auto setLook = [this](const QColor& textColour, const QColor& fill, bool transparent) {
         QPalette palette = labMessage->palette();
         palette.setColor(QPalette::WindowText, textColour);
-        palette.setColor(QPalette::Window, background);
+        palette.setColor(QPalette::Window, fill);
         labMessage->setPalette(palette);
         setMessageTransparent(transparent);
     };
     // A flash cut short by a new game or the window closing still leaves the normal look behind.
     const auto normalLook = qScopeGuard([&] {
         if (flashed)
-            setLook(text, c0, true);
+            setLook(text, background, true);
     });
 
     DelayMs = GamePace::FlashMs;
     for (int flash = 0; flash < GamePace::Flashes; ++flash) {
         WaitDelay();
         text = labMessage->palette().color(QPalette::WindowText);
-        setLook(c0, text, false);
+        setLook(background, text, false);
         flashed = true;
         WaitDelay();
-        setLook(text, c0, true);
+        setLook(text, background, true);
         flashed = false;
     }
 }

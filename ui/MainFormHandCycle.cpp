@@ -42,7 +42,7 @@ void TForm1::StartGame(int account)
     Idle = true;
     handOutcome_.clear();
     setAccount(account);
-    setStakeLimit(StakeLimit(account));
+    setStakeLimit(stakeLimitFor(account));
     moveAnte(MinimumAnte);
     showBettingButtons(false);
     readyForNextAnte();
@@ -87,13 +87,13 @@ void TForm1::cmdAnteUp_Click()
         }
         ShowSomeCards();
 
-        const int left = cards_.GetCardValue(Deck[LeftCardPosition(HandNo)]);
-        const int right = cards_.GetCardValue(Deck[RightCardPosition(HandNo)]);
+        const int left = cards_.GetCardValue(Deck[leftCardPosition(HandNo)]);
+        const int right = cards_.GetCardValue(Deck[rightCardPosition(HandNo)]);
         Spread = ComputeSpread(left, right);
         if (Spread == PairSpread) {
             ShowAllCards();
-            const int middle = cards_.GetCardValue(Deck[MiddleCardPosition(HandNo)]);
-            const Settlement pair = SettlePair(left, middle, Stake);
+            const int middle = cards_.GetCardValue(Deck[middleCardPosition(HandNo)]);
+            const Settlement pair = settlePair(left, middle, Stake);
             setAccount(account() + pair.credit);
             flashOutcome(pair.triple ? QStringLiteral("Triple! You won ") + QString::number(pair.won)
                                      : QStringLiteral("Pair - tie hand!"));
@@ -116,7 +116,7 @@ void TForm1::cmdDouble_Click()
     runHand([this] {
         setAccount(account() - Stake);
         Stake = 2 * Stake;
-        settleHand();
+        settle();
     });
 }
 
@@ -124,26 +124,26 @@ void TForm1::cmdStand_Click()
 {
     if (cmdStand->isHidden())
         return;
-    runHand([this] { settleHand(); });
+    runHand([this] { settle(); });
 }
 
 // Bet and Stand alike: turn the middle card, pay, and get the table ready for the next ante or end
 // the game.
-void TForm1::settleHand()
+void TForm1::settle()
 {
     Idle = false;
     showBettingButtons(false);
     ShowAllCards();
-    const int left = cards_.GetCardValue(Deck[LeftCardPosition(HandNo)]);
-    const int middle = cards_.GetCardValue(Deck[MiddleCardPosition(HandNo)]);
-    const int right = cards_.GetCardValue(Deck[RightCardPosition(HandNo)]);
-    const Settlement hand = SettleHand(PayTable, left, middle, right, Spread, Stake);
+    const int left = cards_.GetCardValue(Deck[leftCardPosition(HandNo)]);
+    const int middle = cards_.GetCardValue(Deck[middleCardPosition(HandNo)]);
+    const int right = cards_.GetCardValue(Deck[rightCardPosition(HandNo)]);
+    const Settlement hand = settleHand(PayTable, left, middle, right, Spread, Stake);
     if (hand.win)
         setAccount(account() + hand.credit);
     flashOutcome(hand.win ? QStringLiteral("You won ") + QString::number(hand.won) : QStringLiteral("You lose"));
 
     if (account() >= MinimumAccount) {
-        setStakeLimit(StakeLimit(account()));
+        setStakeLimit(stakeLimitFor(account()));
         if (ante() > stakeLimit())
             moveAnte(stakeLimit());
         readyForNextAnte();

@@ -60,7 +60,7 @@ void TForm1::drawSlot(Slot slot)
     // The deck means nothing before a hand is dealt from it.
     const bool handDealt = HandNo >= 0 && HandNo < HandsPerDeck;
     const int phase = handDealt ? Phase : PhasePlaceHolders;
-    const int positions[] = {0, LeftCardPosition(HandNo), MiddleCardPosition(HandNo), RightCardPosition(HandNo)};
+    const int positions[] = {0, leftCardPosition(HandNo), middleCardPosition(HandNo), rightCardPosition(HandNo)};
     const int card = handDealt ? Deck[positions[slot]] : 0;
     bool face = false;
     switch (phase) {
@@ -119,16 +119,16 @@ void TForm1::ShowSomeCards()
     for (Slot slot : Slots)
         drawSymbolAt(slot);
     Phase = PhaseLeftTurned;
-    ShowOneCard(Deck[LeftCardPosition(HandNo)], LeftSlot);
+    ShowOneCard(Deck[leftCardPosition(HandNo)], LeftSlot);
     drawBackAt(MiddleSlot);
     Phase = PhaseOuterTurned;
-    ShowOneCard(Deck[RightCardPosition(HandNo)], RightSlot);
+    ShowOneCard(Deck[rightCardPosition(HandNo)], RightSlot);
 }
 
 void TForm1::ShowAllCards()
 {
     Phase = PhaseAllFaces;
-    ShowOneCard(Deck[MiddleCardPosition(HandNo)], MiddleSlot);
+    ShowOneCard(Deck[middleCardPosition(HandNo)], MiddleSlot);
 }
 
 // Every picture goes through these, so the table always knows what each slot shows.

@@ -61,7 +61,7 @@ TEST(Rules, SettlementAnnouncesTheNetGainAndCreditsTheStakeBack)
         {A, A, K, 5, true, 20, 25},      // king-ace, middle ace
     };
     for (const Case& c : cases) {
-        const Settlement s = SettleHand(StandardPayTable, c.left, c.middle, c.right, ComputeSpread(c.left, c.right), c.stake);
+        const Settlement s = settleHand(StandardPayTable, c.left, c.middle, c.right, ComputeSpread(c.left, c.right), c.stake);
         EXPECT_EQ(s, (Settlement{.triple = false, .win = c.win, .won = c.won, .credit = c.credit}))
             << c.left << "-" << c.middle << "-" << c.right;
     }
@@ -69,9 +69,9 @@ TEST(Rules, SettlementAnnouncesTheNetGainAndCreditsTheStakeBack)
 
 TEST(Rules, PairIsATieOrThreeOfAKind)
 {
-    EXPECT_EQ(SettlePair(7, 7, 10), (Settlement{.triple = true, .win = true, .won = 110, .credit = 120}));
-    EXPECT_EQ(SettlePair(7, 7, 20), (Settlement{.triple = true, .win = true, .won = 220, .credit = 240}));
-    EXPECT_EQ(SettlePair(7, 8, 10), (Settlement{.triple = false, .win = false, .won = 0, .credit = 10}));
+    EXPECT_EQ(settlePair(7, 7, 10), (Settlement{.triple = true, .win = true, .won = 110, .credit = 120}));
+    EXPECT_EQ(settlePair(7, 7, 20), (Settlement{.triple = true, .win = true, .won = 220, .credit = 240}));
+    EXPECT_EQ(settlePair(7, 8, 10), (Settlement{.triple = false, .win = false, .won = 0, .credit = 10}));
 }
 
 TEST(Rules, StakeLimitIsHalfTheAccountInFivesUpToOneHundred)
@@ -79,6 +79,6 @@ TEST(Rules, StakeLimitIsHalfTheAccountInFivesUpToOneHundred)
     struct Case { int account, limit; };
     const Case cases[] = {{100, 50}, {10, 5}, {19, 5}, {20, 10}, {50, 25}, {195, 95}, {199, 95}, {200, 100}, {5000, 100}};
     for (const Case& c : cases)
-        EXPECT_EQ(StakeLimit(c.account), c.limit) << c.account;
+        EXPECT_EQ(stakeLimitFor(c.account), c.limit) << c.account;
 }
 } // namespace
