@@ -22,12 +22,12 @@ struct StarCounts
     int doubles;
     int triples;
 };
-constexpr StarCounts visibleStars{325, 24, 17};
-constexpr StarCounts hiddenStars{270, 20, 10};
+constexpr StarCounts VisibleStars{325, 24, 17};
+constexpr StarCounts HiddenStars{270, 20, 10};
 
 // A star is drawn within a 3 × 3 box from its anchor; its pixels touch by their sides.
 using Shape = std::vector<QPoint>;
-const std::array<Shape, 8> shapes = {{
+const std::array<Shape, 8> Shapes = {{
     {{0, 0}},
     {{0, 0}, {1, 0}},
     {{0, 0}, {0, 1}},
@@ -57,9 +57,9 @@ public:
     const Shape& shapeOfSize(int size)
     {
         switch (size) {
-        case 1: return shapes[0];
-        case 2: return shapes[1 + below(2)];
-        default: return shapes[3 + below(5)];
+        case 1: return Shapes[0];
+        case 2: return Shapes[1 + below(2)];
+        default: return Shapes[3 + below(5)];
         }
     }
 
@@ -69,7 +69,7 @@ public:
         if (visible)
             return {below(TableWidth - 2), below(TableHeight - 2)};
         for (;;) {
-            const QPoint p(below(starfieldWidth - 2), below(starfieldHeight - 2));
+            const QPoint p(below(StarfieldWidth - 2), below(StarfieldHeight - 2));
             if (p.x() >= TableWidth || p.y() >= TableHeight)
                 return p;
         }
@@ -130,8 +130,8 @@ public:
 
 private:
     static constexpr int cellSize = 16;
-    static constexpr int columns = (starfieldWidth + cellSize - 1) / cellSize;
-    static constexpr int rows = (starfieldHeight + cellSize - 1) / cellSize;
+    static constexpr int columns = (StarfieldWidth + cellSize - 1) / cellSize;
+    static constexpr int rows = (StarfieldHeight + cellSize - 1) / cellSize;
     static int cellOf(int coordinate) { return coordinate / cellSize; }
     static std::size_t index(int x, int y) { return std::size_t(y * columns + x); }
 
@@ -148,8 +148,8 @@ std::vector<Star> scatterStars()
 
     Scatter scatter;
     std::vector<Star> stars;
-    addStars(stars, true, visibleStars);
-    addStars(stars, false, hiddenStars);
+    addStars(stars, true, VisibleStars);
+    addStars(stars, false, HiddenStars);
     for (std::size_t i = stars.size() - 1; i > 0; --i)
         std::swap(stars[i], stars[std::size_t(scatter.below(int(i) + 1))]);
 
@@ -182,7 +182,7 @@ QImage starfieldImage(qreal devicePixelRatio, QSize part)
 {
     const qreal r = devicePixelRatio;
     const auto edge = [r](int logical) { return int(std::floor(logical * r)); };
-    const QSize size = part.boundedTo(QSize(starfieldWidth, starfieldHeight));
+    const QSize size = part.boundedTo(QSize(StarfieldWidth, StarfieldHeight));
 
     QImage image(int(std::ceil(size.width() * r)), int(std::ceil(size.height() * r)), QImage::Format_RGB32);
     image.fill(Qt::black);

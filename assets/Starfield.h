@@ -7,8 +7,8 @@
 // The table's background: a starfield of 431 × 355 logical pixels, white stars on black, the same
 // picture at every run. At a device pixel ratio r each logical pixel is an r × r block, so the
 // stars stay crisp on dense screens.
-inline constexpr int starfieldWidth = 431;
-inline constexpr int starfieldHeight = 355;
+inline constexpr int StarfieldWidth = 431;
+inline constexpr int StarfieldHeight = 355;
 
 // The picture, or only its top-left `part` where no more of it is ever seen.
-QImage starfieldImage(qreal devicePixelRatio = 1.0, QSize part = {starfieldWidth, starfieldHeight});
+QImage starfieldImage(qreal devicePixelRatio = 1.0, QSize part = {StarfieldWidth, StarfieldHeight});

@@ -55,10 +55,10 @@ QRectF CardPainter::cardOutline(qreal inset) const
 
 void CardPainter::paintBlankFace()
 {
-    painter_.fillRect(cardOutline(0), CardColours::table);
+    painter_.fillRect(cardOutline(0), CardColours::Table);
     // A one-unit edge centred half a unit in stays crisp on whole pixels.
-    painter_.setPen(QPen(CardColours::edge, 1.0));
-    painter_.setBrush(CardColours::paper);
+    painter_.setPen(QPen(CardColours::Edge, 1.0));
+    painter_.setBrush(CardColours::Paper);
     painter_.drawRoundedRect(cardOutline(0.5), cornerRadius_, cornerRadius_);
 }
 
@@ -143,13 +143,13 @@ void CardPainter::paintBack()
     const qreal fieldRadius = cornerRadius_ * 0.6;
     QPainterPath fieldShape;
     fieldShape.addRoundedRect(field, fieldRadius, fieldRadius);
-    painter_.fillPath(fieldShape, CardColours::backBlue);
+    painter_.fillPath(fieldShape, CardColours::BackBlue);
 
     // A diagonal lattice with a small diamond at every crossing.
     painter_.save();
     painter_.setClipPath(fieldShape);
     const qreal step = w * 0.105;
-    painter_.setPen(QPen(CardColours::backLattice, w * 0.012));
+    painter_.setPen(QPen(CardColours::BackLattice, w * 0.012));
     const qreal span = size_.width() + size_.height();
     for (qreal offset = -span; offset < span; offset += step) {
         painter_.drawLine(QPointF(offset, 0), QPointF(offset + size_.height(), size_.height()));
@@ -163,15 +163,15 @@ void CardPainter::paintBack()
     const qreal medallionH = medallionW * 1.3;
     QPainterPath medallion;
     medallion.addEllipse(centre, medallionW / 2, medallionH / 2);
-    painter_.setPen(QPen(CardColours::paper, w * 0.02));
-    painter_.setBrush(CardColours::backBlue);
+    painter_.setPen(QPen(CardColours::Paper, w * 0.02));
+    painter_.setBrush(CardColours::BackBlue);
     painter_.drawPath(medallion);
     const qreal markSize = medallionW * 0.5;
     painter_.fillPath(suitPath(CardSuit::Spades, QRectF(centre.x() - markSize / 2, centre.y() - markSize / 2,
                                                         markSize, markSize)),
-                      CardColours::gold);
+                      CardColours::Gold);
 
-    painter_.setPen(QPen(CardColours::paper, w * 0.012));
+    painter_.setPen(QPen(CardColours::Paper, w * 0.012));
     painter_.setBrush(Qt::NoBrush);
     const qreal frameInset = margin + w * 0.035;
     painter_.drawRoundedRect(cardOutline(frameInset), fieldRadius * 0.7, fieldRadius * 0.7);
@@ -180,8 +180,8 @@ void CardPainter::paintBack()
 void CardPainter::paintSymbol()
 {
     const qreal w = size_.width();
-    painter_.fillRect(cardOutline(0), CardColours::table);
-    painter_.setPen(QPen(CardColours::placeOutline, w * 0.02));
+    painter_.fillRect(cardOutline(0), CardColours::Table);
+    painter_.setPen(QPen(CardColours::PlaceOutline, w * 0.02));
     painter_.setBrush(Qt::NoBrush);
     painter_.drawRoundedRect(cardOutline(w * 0.03), cornerRadius_, cornerRadius_);
 
@@ -193,6 +193,6 @@ void CardPainter::paintSymbol()
     for (int i = 0; i < 4; ++i) {
         const qreal x = centre.x() + (i % 2 == 0 ? -gap / 2 - markSize : gap / 2);
         const qreal y = centre.y() + (i / 2 == 0 ? -gap / 2 - markSize : gap / 2);
-        painter_.fillPath(suitPath(suits[i], QRectF(x, y, markSize, markSize)), CardColours::placeEmblem);
+        painter_.fillPath(suitPath(suits[i], QRectF(x, y, markSize, markSize)), CardColours::PlaceEmblem);
     }
 }

@@ -17,7 +17,7 @@ QImage render(qreal devicePixelRatio, Paint paint)
                    static_cast<int>(std::ceil(CardHeight * devicePixelRatio)), QImage::Format_RGB32);
     picture.setDevicePixelRatio(devicePixelRatio);
     // At a fractional ratio the last row and column of pixels lie partly outside the card.
-    picture.fill(CardColours::table);
+    picture.fill(CardColours::Table);
     QPainter painter(&picture);
     CardPainter cardPainter(painter, QSizeF(CardWidth, CardHeight));
     paint(cardPainter);

@@ -54,8 +54,8 @@ public:
 private:
     // Red suits dress in red, black suits in blue, so the figure keeps the card's colour without
     // a heavy black block in the middle.
-    QColor robeColour() const { return isRedSuit(suit_) ? CardColours::red : CardColours::royalBlue; }
-    QColor trimColour() const { return isRedSuit(suit_) ? CardColours::royalBlue : CardColours::red; }
+    QColor robeColour() const { return isRedSuit(suit_) ? CardColours::Red : CardColours::RoyalBlue; }
+    QColor trimColour() const { return isRedSuit(suit_) ? CardColours::RoyalBlue : CardColours::Red; }
 
     QPointF at(qreal x, qreal y) const { return toHalf_.map(QPointF(x, y)); }
     qreal across(qreal x) const { return toHalf_.m11() * x; }
@@ -82,24 +82,24 @@ private:
 
     void paintSceptre()
     {
-        rod(0.2, 0.32, CardColours::goldShade);
-        dot(0.2, 0.3, 0.075, CardColours::goldShade);
-        dot(0.2, 0.3, 0.055, CardColours::gold);
+        rod(0.2, 0.32, CardColours::GoldShade);
+        dot(0.2, 0.3, 0.075, CardColours::GoldShade);
+        dot(0.2, 0.3, 0.055, CardColours::Gold);
     }
 
     void paintFlower()
     {
-        rod(0.2, 0.45, CardColours::leaf);
+        rod(0.2, 0.45, CardColours::Leaf);
         for (int petal = 0; petal < 5; ++petal) {
             const QPointF offset = QTransform().rotate(petal * 72).map(QPointF(0.0, -0.06));
-            dot(0.2 + offset.x(), 0.42 + offset.y(), 0.045, CardColours::red);
+            dot(0.2 + offset.x(), 0.42 + offset.y(), 0.045, CardColours::Red);
         }
-        dot(0.2, 0.42, 0.035, CardColours::gold);
+        dot(0.2, 0.42, 0.035, CardColours::Gold);
     }
 
     void paintHalberd()
     {
-        rod(0.2, 0.44, CardColours::wood);
+        rod(0.2, 0.44, CardColours::Wood);
         QPainterPath blade;
         blade.moveTo(0.2, 0.28);
         blade.lineTo(0.26, 0.42);
@@ -107,7 +107,7 @@ private:
         blade.lineTo(0.2, 0.52);
         blade.lineTo(0.14, 0.44);
         blade.closeSubpath();
-        fill(blade, CardColours::steel, CardColours::black);
+        fill(blade, CardColours::Steel, CardColours::Black);
     }
 
     void paintRobe()
@@ -117,7 +117,7 @@ private:
         robe.cubicTo(0.1, 0.76, 0.26, 0.66, 0.5, 0.66);
         robe.cubicTo(0.74, 0.66, 0.9, 0.76, 0.9, 1.0);
         robe.closeSubpath();
-        fill(robe, robeColour(), CardColours::black);
+        fill(robe, robeColour(), CardColours::Black);
 
         QPainterPath collar;
         collar.moveTo(0.34, 0.69);
@@ -127,9 +127,9 @@ private:
         collar.lineTo(0.5, 0.76);
         collar.lineTo(0.42, 0.67);
         collar.closeSubpath();
-        fill(collar, CardColours::gold, CardColours::goldShade);
+        fill(collar, CardColours::Gold, CardColours::GoldShade);
         for (qreal y : {0.9, 0.97})
-            dot(0.5, y, 0.025, CardColours::gold);
+            dot(0.5, y, 0.025, CardColours::Gold);
     }
 
     void paintHair(int rank)
@@ -141,10 +141,10 @@ private:
             hair.cubicTo(0.26, 0.5, 0.3, 0.28, 0.5, 0.28);
             hair.cubicTo(0.7, 0.28, 0.74, 0.5, 0.68, 0.72);
             hair.closeSubpath();
-            fill(hair, CardColours::hair, CardColours::black);
+            fill(hair, CardColours::Hair, CardColours::Black);
         } else if (rank == Jack) {
             hair.addEllipse(QPointF(0.5, 0.47), 0.18, 0.17);
-            fill(hair, CardColours::hair, CardColours::black);
+            fill(hair, CardColours::Hair, CardColours::Black);
         }
     }
 
@@ -152,9 +152,9 @@ private:
     {
         QPainterPath head;
         head.addEllipse(QPointF(0.5, 0.48), 0.14, 0.16);
-        fill(head, CardColours::skin, CardColours::black);
-        dot(0.45, 0.46, 0.018, CardColours::black);
-        dot(0.55, 0.46, 0.018, CardColours::black);
+        fill(head, CardColours::Skin, CardColours::Black);
+        dot(0.45, 0.46, 0.018, CardColours::Black);
+        dot(0.55, 0.46, 0.018, CardColours::Black);
     }
 
     void paintCrown()
@@ -166,7 +166,7 @@ private:
         beard.quadTo(0.6, 0.76, 0.64, 0.5);
         beard.quadTo(0.5, 0.6, 0.36, 0.5);
         beard.closeSubpath();
-        fill(beard, CardColours::beard, CardColours::black);
+        fill(beard, CardColours::Beard, CardColours::Black);
 
         QPainterPath crown;
         crown.moveTo(0.33, 0.36);
@@ -177,8 +177,8 @@ private:
         crown.lineTo(0.69, 0.14);
         crown.lineTo(0.67, 0.36);
         crown.closeSubpath();
-        fill(crown, CardColours::gold, CardColours::goldShade);
-        dot(0.5, 0.29, 0.03, CardColours::red);
+        fill(crown, CardColours::Gold, CardColours::GoldShade);
+        dot(0.5, 0.29, 0.03, CardColours::Red);
     }
 
     void paintTiara()
@@ -188,8 +188,8 @@ private:
         tiara.cubicTo(0.38, 0.18, 0.62, 0.18, 0.65, 0.34);
         tiara.quadTo(0.5, 0.3, 0.35, 0.34);
         tiara.closeSubpath();
-        fill(tiara, CardColours::gold, CardColours::goldShade);
-        dot(0.5, 0.2, 0.035, CardColours::royalBlue);
+        fill(tiara, CardColours::Gold, CardColours::GoldShade);
+        dot(0.5, 0.2, 0.035, CardColours::RoyalBlue);
     }
 
     void paintCap()
@@ -199,15 +199,15 @@ private:
         feather.quadTo(0.32, 0.06, 0.16, 0.08);
         feather.quadTo(0.24, 0.24, 0.42, 0.28);
         feather.closeSubpath();
-        fill(feather, CardColours::gold, CardColours::goldShade);
+        fill(feather, CardColours::Gold, CardColours::GoldShade);
 
         QPainterPath cap;
         cap.moveTo(0.3, 0.36);
         cap.quadTo(0.3, 0.18, 0.52, 0.2);
         cap.quadTo(0.72, 0.22, 0.7, 0.36);
         cap.closeSubpath();
-        fill(cap, trimColour(), CardColours::black);
-        painter_.setPen(QPen(CardColours::gold, line_ * 1.6));
+        fill(cap, trimColour(), CardColours::Black);
+        painter_.setPen(QPen(CardColours::Gold, line_ * 1.6));
         painter_.drawLine(at(0.31, 0.34), at(0.69, 0.34));
     }
 
@@ -231,7 +231,7 @@ void paintCourtPanel(QPainter& painter, const QRectF& panel, int rank, CardSuit 
 {
     painter.save();
     painter.setPen(Qt::NoPen);
-    painter.setBrush(CardColours::courtPanel);
+    painter.setBrush(CardColours::CourtPanel);
     painter.drawRect(panel);
 
     const QRectF upperHalf(panel.left(), panel.top(), panel.width(), panel.height() / 2);
