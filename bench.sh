@@ -2,9 +2,19 @@
 # Builds the benchmarks in Release and prints one table: start-up and peak memory beside a bare
 # Qt window, a hand's CPU time against its wall time, and the table's paint and a card turn at
 # device pixel ratios 1 and 2, each with its goal. Runs under Xvfb, so no desktop is needed.
+set -euo pipefail
 source "$(dirname "$0")/tools/common.sh"
-GAPJACK_PACKAGES+=(xvfb xauth)
 gapjack_install_packages
+
+# The goals, each a ratio that a figure divided by its reference must not exceed: start-up and peak
+# memory against a bare Qt window, a hand's CPU share against 3 %, and the table's paint at ratio 2
+# against one millisecond.
+goals=(
+  startup=1.3
+  memory=1.2
+  hand_cpu=1
+  paint=1
+)
 
 bench_build=${GAPJACK_BENCH_BUILD:-$GAPJACK_ROOT/build-bench}
 cmake -S "$GAPJACK_ROOT" -B "$bench_build" -DCMAKE_BUILD_TYPE=Release >/dev/null
@@ -16,7 +26,7 @@ echo "Running the benchmarks (about a minute)..." >&2
 export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
 figures=$(xvfb-run -a -s "-screen 0 1280x1024x24" "$GAPJACK_ROOT/bench/run-all.sh" "$bench_build/bin")
 
-awk '
+awk "${goals[@]/#/-vgoal_}" '
   { value[$1] = $2; other[$1] = $3 }
   function row(metric, ours, reference, ratio, goal) {
     printf "| %s | %s | %s | %.2f | %s |\n", metric, ours, reference, ratio, ratio <= goal ? "yes" : "no"
@@ -24,7 +34,7 @@ awk '
   function paint(name, label, ratio,   ns) {
     ns = value[name "_ns_ratio" ratio]
     if (name == "FormPaint" && ratio == 2)
-      row(label ", ratio " ratio, sprintf("%.1f µs", ns / 1000), "goal < 1000 µs", ns / 1e6, 1)
+      row(label ", ratio " ratio, sprintf("%.1f µs", ns / 1000), "goal < 1000 µs", ns / 1e6, goal_paint)
     else
       printf "| %s, ratio %d | %.1f µs | no goal | | |\n", label, ratio, ns / 1000
   }
@@ -32,11 +42,11 @@ awk '
     print "| metric | Gapjack | bare Qt / goal | ratio | met? |"
     print "|---|---|---|---|---|"
     row("start-up to first painted frame (median)", sprintf("%.1f ms", value["startup_ms"]),
-        sprintf("%.1f ms, goal ≤ 1.3×", other["startup_ms"]), value["startup_ms"] / other["startup_ms"], 1.3)
+        sprintf("%.1f ms, goal ≤ %s×", other["startup_ms"], goal_startup), value["startup_ms"] / other["startup_ms"], goal_startup)
     row("peak memory at first paint (median)", sprintf("%.1f MB", value["peak_rss_kb"] / 1024),
-        sprintf("%.1f MB, goal ≤ 1.2×", other["peak_rss_kb"] / 1024), value["peak_rss_kb"] / other["peak_rss_kb"], 1.2)
+        sprintf("%.1f MB, goal ≤ %s×", other["peak_rss_kb"] / 1024, goal_memory), value["peak_rss_kb"] / other["peak_rss_kb"], goal_memory)
     row("CPU time of a played hand / its wall time", sprintf("%.2f %%", value["hand_cpu_percent"]),
-        "goal ≤ 3 %", value["hand_cpu_percent"] / 3, 1)
+        "goal ≤ 3 %", value["hand_cpu_percent"] / 3, goal_hand_cpu)
     paint("FormPaint", "FormPaint", 1); paint("FormPaint", "FormPaint", 2)
     paint("CardTurn", "one card turn, its wait excluded", 1); paint("CardTurn", "one card turn, its wait excluded", 2)
   }' <<<"$figures"

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Build Gapjack if needed and run every test, headless; then the random play and the card library's
 # tests once more under the sanitizers.
+set -euo pipefail
 source "$(dirname "$0")/tools/common.sh"
 source "$GAPJACK_ROOT/tools/sanitizer-tests.sh"
 gapjack_install_packages

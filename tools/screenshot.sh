@@ -3,6 +3,7 @@
 # middle card face down, the odds announced and Bet and Stand offered. Runs the game on an X server
 # of its own and antes until the deck deals a hand with a spread (a pair settles at once, and a
 # consecutive hand announces no spread).
+set -euo pipefail
 source "$(dirname "$0")/common.sh"
 gapjack_install_packages
 gapjack_build
