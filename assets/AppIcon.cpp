@@ -20,7 +20,7 @@ const QColor shadow(128, 128, 128);
 class IconPainter
 {
 public:
-    IconPainter(QImage& image, int size) : painter_(&image), scale_(size / grid), smooth_(size >= 48)
+    IconPainter(QPainter& painter, int size) : painter_(painter), scale_(size / grid), smooth_(size >= 48)
     {
         painter_.setRenderHint(QPainter::Antialiasing, smooth_);
         painter_.setPen(Qt::NoPen);
@@ -102,18 +102,17 @@ public:
 private:
     int snap(qreal v) const { return int(std::lround(v * scale_)); }
 
-    QPainter painter_;
+    QPainter& painter_;
     qreal scale_;
     bool smooth_;
 };
 
 } // namespace
 
-QImage appIconImage(int size)
+void paintAppIcon(QPainter& painter, int size)
 {
-    QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    IconPainter icon(image, size);
+    painter.save();
+    IconPainter icon(painter, size);
 
     // The two of hearts behind, up and to the right, its two pips in the strip the ace leaves free.
     icon.card(12, 1, 18, 24);
@@ -125,6 +124,15 @@ QImage appIconImage(int size)
     if (size >= 24)
         icon.letterA(3, 9, 3, 5);
     icon.heart(5, 14, 10, 10);
+    painter.restore();
+}
+
+QImage appIconImage(int size)
+{
+    QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    paintAppIcon(painter, size);
     return image;
 }
 

@@ -7,11 +7,11 @@ GAPJACK_BUILD=${GAPJACK_BUILD:-$GAPJACK_ROOT/build}
 # Debian 12 packages the build, the game and its tests need.
 GAPJACK_PACKAGES=(
   cmake g++ make pkg-config
-  qt6-base-dev libgl-dev libglib2.0-dev
+  qt6-base-dev qt6-svg-dev libgl-dev libglib2.0-dev
   libgtest-dev libbenchmark-dev
   fonts-liberation
-  desktop-file-utils appstream
-  dpkg-dev file
+  desktop-file-utils appstream librsvg2-bin
+  dpkg-dev file lintian
   xvfb xauth xdotool x11-utils imagemagick
   dbus-daemon at-spi2-core python3-gi gir1.2-atspi-2.0
 )
