@@ -13,6 +13,9 @@ constexpr int cardNumber(int rank, Suit suit) { return suit * 13 + rank; }
 // next unused suit; the other cards follow in order.
 DeckArray deckWithHands(const std::vector<std::array<int, 3>>& hands);
 
+// Builds a deck that starts with the given card numbers; the other cards follow in order.
+DeckArray deckStartingWith(const std::vector<int>& cards);
+
 // A random source that makes the shuffle produce a chosen deck: the first 49 passes exchange every
 // position with itself, the last pass sorts the chosen deck into place. Counts its shuffles.
 class ArrangedDeck : public RandomSource
