@@ -10,6 +10,8 @@ GAPJACK_PACKAGES=(
   qt6-base-dev libgl-dev libglib2.0-dev
   libgtest-dev libbenchmark-dev
   fonts-liberation
+  # The desktop's default face, which the menu bar and the About box use in the reference pictures.
+  fonts-dejavu-core
   desktop-file-utils appstream
   dpkg-dev file
   xvfb xauth xdotool x11-utils imagemagick
