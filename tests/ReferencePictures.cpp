@@ -42,7 +42,7 @@ QImage differencePicture(const QImage& reference, const QImage& actual, int tole
 
 QString describe(const QRect& box)
 {
-    return QStringLiteral("x %1..%2, y %3..%4").arg(box.left()).arg(box.right()).arg(box.top()).arg(box.bottom());
+    return QStringLiteral("x %1..%2, y %3..%4 of the picture").arg(box.left()).arg(box.right()).arg(box.top()).arg(box.bottom());
 }
 
 QString picturePath(const QString& folder, const QString& name)

@@ -129,6 +129,7 @@ TEST_P(CardPicturesTest, drawingAgainGivesTheSamePixels)
 
 TEST_P(CardPicturesTest, everyPictureLooksAsItsReference)
 {
+    // Compared exactly, as the library draws the same pixels every time (see above).
     const ReferencePictures references(QStringLiteral(CARD_REFERENCES_DIR));
     const std::vector<Picture> pictures = allPictures();
     for (size_t i = 0; i < pictures.size(); ++i) {

@@ -57,6 +57,8 @@ protected:
         };
     }
 
+    // Compared exactly: drawn headless, the window gives the same pixels run after run, in the
+    // sanitizer build as well, so any difference is a change of the looks.
     const ReferencePictures references{QStringLiteral(TABLE_REFERENCES_DIR)};
 };
 
