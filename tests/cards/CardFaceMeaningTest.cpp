@@ -112,7 +112,6 @@ struct FaceReading
 FaceReading readFace(const QImage& picture)
 {
     const QRect corner = indexCorner(picture.size());
-    const QImage turned = turnedHalfRound(picture);
     FaceReading reading;
     for (Region& region : inkRegions(picture)) {
         const QRect turnedBox(picture.width() - 1 - region.box.right(), picture.height() - 1 - region.box.bottom(),
