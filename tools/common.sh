@@ -10,6 +10,8 @@ GAPJACK_PACKAGES=(
   qt6-base-dev qt6-svg-dev libgl-dev libglib2.0-dev
   libgtest-dev libbenchmark-dev
   fonts-liberation
+  # The desktop's default face, which the menu bar and the About box use in the reference pictures.
+  fonts-dejavu-core
   desktop-file-utils appstream librsvg2-bin
   dpkg-dev file lintian
   xvfb xauth xdotool x11-utils imagemagick

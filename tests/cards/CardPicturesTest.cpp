@@ -1,6 +1,7 @@
 // The library's pictures, through the real loaded library, at the pixel ratios of ordinary and
 // high-density screens.
 #include "CardFaces.h"
+#include "ReferencePictures.h"
 #include "TestCardWindow.h"
 
 #include <QPainter>
@@ -124,6 +125,18 @@ TEST_P(CardPicturesTest, drawingAgainGivesTheSamePixels)
     cards.DrawBack(&window, 3, Place.x(), Place.y());
     cards.DrawCard(&window, 33, Place.x(), Place.y());
     EXPECT_EQ(window.pixelsOf(Place), first);
+}
+
+TEST_P(CardPicturesTest, everyPictureLooksAsItsReference)
+{
+    // Compared exactly, as the library draws the same pixels every time (see above).
+    const ReferencePictures references(QStringLiteral(CARD_REFERENCES_DIR));
+    const std::vector<Picture> pictures = allPictures();
+    for (size_t i = 0; i < pictures.size(); ++i) {
+        const int card = static_cast<int>(i) + 1;
+        const QString name = card <= 52 ? cards.CardName(card).replace(QLatin1Char(' '), QLatin1Char('-')) : pictures[i].what;
+        EXPECT_TRUE(references.matches(QStringLiteral("%1-ratio%2").arg(name).arg(GetParam()), drawAlone(pictures[i])));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(PixelRatios, CardPicturesTest, ::testing::Values(1.0, 2.0),

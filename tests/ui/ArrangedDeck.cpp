@@ -15,10 +15,20 @@ DeckArray deckWithHands(const std::vector<std::array<int, 3>>& hands)
             dealt.push_back(cardNumber(rank, static_cast<Suit>(suitsUsed[rank]++)));
         }
     }
+    return deckStartingWith(dealt);
+}
+
+DeckArray deckStartingWith(const std::vector<int>& cards)
+{
+    std::vector<int> dealt = cards;
     for (int card = 1; card <= DeckSize; ++card) {
         if (std::find(dealt.begin(), dealt.end(), card) == dealt.end())
             dealt.push_back(card);
     }
+    std::vector<int> sorted = dealt;
+    std::sort(sorted.begin(), sorted.end());
+    if (sorted.size() != DeckSize || sorted.front() != 1 || std::adjacent_find(sorted.begin(), sorted.end()) != sorted.end())
+        throw std::invalid_argument("a card given twice, or a number that names no card");
     DeckArray deck;
     std::copy_n(dealt.begin(), DeckSize, deck.begin());
     return deck;

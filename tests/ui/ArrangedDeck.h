@@ -14,6 +14,9 @@ constexpr int cardNumber(int rank, Suit suit) { return static_cast<int>(suit) * 
 // next unused suit; the other cards follow in order.
 DeckArray deckWithHands(const std::vector<std::array<int, 3>>& hands);
 
+// Builds a deck that starts with the given card numbers; the other cards follow in order.
+DeckArray deckStartingWith(const std::vector<int>& cards);
+
 // A random source that makes the shuffle produce a chosen deck: all passes but the last exchange every
 // position with itself, the last pass sorts the chosen deck into place. Counts its shuffles.
 class ArrangedDeck : public RandomSource

@@ -168,20 +168,55 @@ TEST_F(HandCycle, BelowTenTheGameEndsAndAtTenItGoesOn)
     EXPECT_TRUE(form->Idle);
 }
 
-TEST_F(HandCycle, SeventeenHandsADeckThenAShuffle)
+TEST_F(HandCycle, AWholeDeckDealsPositionsZeroToFiftyInOrderThenShuffles)
 {
-    // Seventeen hands of 5 cannot take 100 below 10, so the game runs through the whole deck.
+    // Seventeen hands, two ties and a triple among them, use positions 0 to 50 of one deck.
+    const std::vector<std::array<int, 3>> hands = {
+        {7, 3, 7}, {9, 9, 9}, {4, 10, 4}, {2, 5, 10}, {A, K, 5}, {3, 6, 8},  {2, Q, J}, {6, 8, K}, {A, 2, 3},
+        {Q, J, K}, {5, 7, 6}, {8, A, 4},  {10, J, Q}, {2, 9, K}, {3, 8, 10}, {4, J, 6}, {5, 7, Q}};
+    const DeckArray first = deckWithHands(hands);
+    const DeckArray second = deckWithHands({{K, 2, K}});
+    const auto faces = [this](const DeckArray& deck, int hand) {
+        return QStringLiteral("Left: %1. Middle: %2. Right: %3.")
+            .arg(cards.CardName(deck[3 * hand]), cards.CardName(deck[3 * hand + 1]), cards.CardName(deck[3 * hand + 2]));
+    };
+    random.arrange(first);
+
     QString shuffled;
-    for (int hand = 0; hand < HandsPerDeck + 1; ++hand) {
+    for (int hand = 0; hand < HandsPerDeck; ++hand) {
+        SCOPED_TRACE(hand);
+        setAnteTo(hand == 1 ? 20 : 5);
+        const int limitBefore = stakeLimit();
         recordMessages();
         form->cmdAnteUp_Click();
-        if (shown("cmdStand"))
+        const bool pair = !shown("cmdStand");
+        if (pair) {
+            EXPECT_EQ(stakeLimit(), limitBefore) << "a pair leaves the stake limit as it was";
+        } else {
             form->cmdStand_Click();
-        EXPECT_EQ(form->HandNo, hand % HandsPerDeck);
+        }
+        EXPECT_EQ(form->HandNo, hand);
+        EXPECT_EQ(form->tableDescription(), faces(first, hand));
         shuffled += messagesDuringWaits.value(0) == "Shuffling deck..." ? 'S' : '-';
+        if (hand == 0) {
+            EXPECT_EQ(messagesDuringWaits, (QStringList{"Shuffling deck...", "Pair - tie hand!"}));
+        }
+        if (hand == 2) {
+            EXPECT_EQ(account(), 320) << "the triple's 220 won, then a tie";
+            EXPECT_EQ(stakeLimit(), 50) << "an account of 320 would allow 100";
+        }
     }
-    EXPECT_EQ(shuffled, "S----------------S");
+    EXPECT_EQ(shuffled, "S----------------");
+    EXPECT_EQ(random.shuffles, 1);
+
+    // The eighteenth ante shuffles and deals hand 0 of the new deck, a pair again.
+    random.arrange(second);
+    recordMessages();
+    form->cmdAnteUp_Click();
     EXPECT_EQ(random.shuffles, 2);
+    EXPECT_EQ(form->HandNo, 0);
+    EXPECT_EQ(form->tableDescription(), faces(second, 0));
+    EXPECT_EQ(messagesDuringWaits, (QStringList{"Shuffling deck...", "Pair - tie hand!"}));
 }
 
 TEST_F(HandCycle, EveryNewGameShufflesAtItsFirstAnte)
