@@ -23,8 +23,10 @@ class TablePictures : public TableFixture
 protected:
     TablePictures()
     {
+        // Active, as the player's window is: the focused button shows its focus mark.
         form->show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+        form->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(form.get()));
     }
 
     // What the window last handed to the screen, not a fresh rendering: the deal draws between
