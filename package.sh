@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # Build Gapjack and make its Debian package, gapjack_<version>_<arch>.deb, in this folder.
+set -euo pipefail
 source "$(dirname "$0")/tools/common.sh"
 gapjack_install_packages
 gapjack_build

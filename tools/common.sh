@@ -1,5 +1,6 @@
-# Shared by run.sh and test.sh: install what the build needs, then configure and build once.
-set -euo pipefail
+# The scripts' shared steps: install the Debian packages that the build, the game and its tests
+# need, then configure and build once. Sourced by run.sh, test.sh, bench.sh, package.sh,
+# tools/screenshot.sh and tools/update-references.sh, each of which sets its own shell options.
 
 GAPJACK_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 GAPJACK_BUILD=${GAPJACK_BUILD:-$GAPJACK_ROOT/build}

@@ -2,6 +2,7 @@
 # Rewrites the reference pictures that the tests compare with, after an intended change of the
 # looks: builds, then runs every test labelled "pictures" with GAPJACK_UPDATE_REFERENCES=1.
 # Look at the new pictures before committing them; the commit then shows them.
+set -euo pipefail
 source "$(dirname "$0")/common.sh"
 gapjack_install_packages
 gapjack_build
