@@ -35,25 +35,22 @@ bool FramePlacement::eventFilter(QObject* watched, QEvent* event)
         return false;
     }
     auto* native = static_cast<QWindow*>(watched);
+    if (!native->screen())
+        return false;
     if (event->type() == QEvent::Show) {
         // Just before the window is mapped: a frame position also tells an X11 window manager that
-        // the point is the frame's outer corner, not the client area's.
-        native->setFramePosition(framePosition(*native));
+        // the point is the frame's outer corner, not the client area's. The frame itself comes
+        // with the mapping, so its size is not known yet.
+        native->setFramePosition(rule_(native->size(), native->screen()->availableGeometry()));
     } else if (event->type() == QEvent::Expose && native->isExposed()) {
         // Mapped: the window manager has put its frame on, whose size is now known.
-        const QPoint corner = framePosition(*native);
+        const QSize frameSize = native->size().grownBy(native->frameMargins());
+        const QPoint corner = rule_(frameSize, native->screen()->availableGeometry());
         if (native->framePosition() != corner)
             native->setFramePosition(corner);
         finish(native);
     }
     return false;
-}
-
-QPoint FramePlacement::framePosition(const QWindow& native) const
-{
-    const QMargins frame = native.frameMargins();
-    const QSize frameSize = native.size().grownBy(frame);
-    return rule_(frameSize, native.screen()->availableGeometry());
 }
 
 void FramePlacement::finish(QWindow* native)

@@ -27,7 +27,6 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    QPoint framePosition(const QWindow& native) const;
     void finish(QWindow* native);
 
     QWidget* window_;
