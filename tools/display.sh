@@ -1,16 +1,17 @@
 # A display of our own for scripts that drive the program from outside: an X server on the first
 # free display number, with no window manager, and a session bus on which the program's
 # accessibility bridge tells what its windows show (read with tools/accessible-windows.py).
-# Source this file, then call gapjack_start_display, and gapjack_stop_display when done (an EXIT
-# trap is best).
+# Source this file, then call gapjack_start_display (optionally with a screen size, 1024x768 unless
+# told), and gapjack_stop_display when done (an EXIT trap is best). gapjack_start_window_manager
+# adds a light window manager, as a desktop has.
 
 GAPJACK_TOOLS=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 
 gapjack_start_display() {
-  local numberFile tries
+  local size=${1:-1024x768} numberFile tries
   numberFile=$(mktemp)
   # -displayfd picks a free display itself, so several scripts can start servers at once.
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$numberFile" </dev/null >/dev/null 2>&1 &
+  Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp 3>"$numberFile" </dev/null >/dev/null 2>&1 &
   GAPJACK_XVFB_PID=$!
   for tries in $(seq 100); do
     grep -q '^[0-9]' "$numberFile" && break
@@ -41,13 +42,32 @@ gapjack_start_display() {
   gapjack_accessible_windows 0 >/dev/null 2>&1 || true
 }
 
+# Openbox on the display: it frames the windows, places them where they ask and tells the work
+# area. Returns once it manages the screen.
+gapjack_start_window_manager() {
+  local tries
+  openbox --sm-disable </dev/null >/dev/null 2>&1 &
+  GAPJACK_WM_PID=$!
+  for tries in $(seq 100); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
+    kill -0 "$GAPJACK_WM_PID" 2>/dev/null || break
+    sleep 0.05
+  done
+  echo "openbox did not start" >&2
+  return 1
+}
+
 gapjack_stop_display() {
+  if [ -n "${GAPJACK_WM_PID:-}" ]; then
+    kill "$GAPJACK_WM_PID" 2>/dev/null
+    wait "$GAPJACK_WM_PID" 2>/dev/null
+  fi
   [ -n "${GAPJACK_BUS_PID:-}" ] && kill "$GAPJACK_BUS_PID" 2>/dev/null
   if [ -n "${GAPJACK_XVFB_PID:-}" ]; then
     kill "$GAPJACK_XVFB_PID" 2>/dev/null
     wait "$GAPJACK_XVFB_PID" 2>/dev/null
   fi
-  GAPJACK_BUS_PID= GAPJACK_XVFB_PID=
+  GAPJACK_WM_PID= GAPJACK_BUS_PID= GAPJACK_XVFB_PID=
   return 0
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "CardFaces.h"
-#include "Clock.h"
+#include "SystemClock.h"
 #include "RandomSource.h"
 
 #include <memory>

@@ -2,6 +2,7 @@
 #include "MainForm.h"
 
 #include "CardFaces.h"
+#include "FramePlacement.h"
 #include "GamePace.h"
 #include "LinkLabel.h"
 #include "MakerAddress.h"
@@ -86,6 +87,11 @@ TForm1::TForm1(Clock& clock, RandomSource& random, CardFaces& cards, QWidget* pa
     createMenu();
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     move(FirstPosition);
+    // Where the window stands when first shown: its frame's outer corner at the first position, or
+    // as near as keeps the whole window on the screen.
+    new FramePlacement(this, [](const QSize& frameSize, const QRect& available) {
+        return frameCornerOnScreen(FirstPosition, frameSize, available);
+    });
     ensureSurface();
     FormCreate();
     qApp->installEventFilter(this);
@@ -192,6 +198,7 @@ void TForm1::FormCreate()
         QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Gapjack"),
                         QStringLiteral("Sorry. Unable to locate or open ") + CardFaces::libraryFileName(),
                         QMessageBox::Ok);
+        new FramePlacement(&box, &centredFrameCorner);
         box.exec();
         close();
         return;
@@ -217,7 +224,7 @@ void TForm1::changeEvent(QEvent* event)
     // A window restored from its icon is painted afresh, as after any exposure.
     if (event->type() == QEvent::WindowStateChange
         && (static_cast<QWindowStateChangeEvent*>(event)->oldState() & Qt::WindowMinimized) && !isMinimized())
-        table_->update();
+        tableExposed();
     QMainWindow::changeEvent(event);
 }
 

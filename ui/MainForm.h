@@ -123,6 +123,8 @@ private:
     // The table area's paint: the surface is redrawn from Phase and FaceShown unless the paint
     // only shows what the deal itself drew.
     void paintTable(QPainter& painter, const QRegion& region);
+    // The window system shows the table again (uncovered, restored): it is drawn afresh.
+    void tableExposed();
     void drawSlot(Slot slot);
     void ensureSurface();
     void drawCardAt(int card, Slot slot);

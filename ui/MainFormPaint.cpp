@@ -40,6 +40,12 @@ void TForm1::paintTable(QPainter& painter, const QRegion& region)
     painter.drawImage(QPoint(0, 0), surface_);
 }
 
+void TForm1::tableExposed()
+{
+    surfaceStale_ = true;
+    table_->update();
+}
+
 void TForm1::FormPaint()
 {
     ensureSurface();

@@ -13,6 +13,8 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     // The table holds the focus while no button shows; it draws no focus mark, so taking or
     // losing the focus must not repaint it (QWidget's own handlers would).
     void focusInEvent(QFocusEvent*) override {}
