@@ -4,10 +4,15 @@
 #include "SystemClock.h"
 #include "RandomSource.h"
 
+#include <functional>
 #include <memory>
 
 class TForm1;
 class TfrmAbout;
+
+// The whole program: the application object, its parts, the table shown, the event loop. Gives
+// the exit code; `beforeShow` sees the table window just before it is first shown.
+int runGame(int argc, char** argv, const std::function<void(TForm1&)>& beforeShow = {});
 
 // The running program's parts, made in start-up's order: the table window, then the About box,
 // created hidden. Needs the application object first.
