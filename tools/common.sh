@@ -12,7 +12,7 @@ GAPJACK_PACKAGES=(
   fonts-liberation
   desktop-file-utils appstream
   dpkg-dev file
-  xvfb xauth xdotool x11-utils imagemagick
+  xvfb xauth xdotool x11-utils imagemagick strace
   dbus-daemon at-spi2-core python3-gi gir1.2-atspi-2.0
 )
 
