@@ -1,39 +1,65 @@
 #include "CardFaces.h"
 
 #include "LibraryFileCheck.h"
+#include "ProgramFolder.h"
 
-#include <QCoreApplication>
-#include <QDir>
-#include <QFileInfo>
+#include <dlfcn.h>
+#include <sys/stat.h>
 
-CardFaces::CardFaces(QStringList directories) : directories_(std::move(directories)) {}
+namespace {
+
+QByteArray pathIn(const QByteArray& folder, const QByteArray& name)
+{
+    return folder.endsWith('/') ? folder + name : folder + '/' + name;
+}
+
+template <typename Function>
+Function resolve(void* library, const char* name)
+{
+    return reinterpret_cast<Function>(::dlsym(library, name));
+}
+
+} // namespace
+
+CardFaces::CardFaces(QList<QByteArray> folders) : folders_(std::move(folders)) {}
 
 QString CardFaces::libraryFileName()
 {
     return QStringLiteral("libCardFaces.so");
 }
 
-QStringList CardFaces::defaultDirectories()
+QList<QByteArray> CardFaces::defaultFolders()
 {
-    const QString programDir = QCoreApplication::applicationDirPath();
-    return {programDir, QDir(programDir).filePath(QStringLiteral("../lib/gapjack"))};
+    return foldersBeside(ProgramFolder::programFile());
+}
+
+QList<QByteArray> CardFaces::foldersBeside(const QByteArray& programFile)
+{
+    const QByteArray folder = ProgramFolder::folderOf(programFile);
+    if (folder.isEmpty())
+        return {};
+    return {folder, folder + "../lib/gapjack/"};
 }
 
 bool CardFaces::load()
 {
-    for (const QString& directory : directories_) {
-        const QString path = QDir(directory).filePath(libraryFileName());
-        if (!QFileInfo::exists(path))
+    const QByteArray name = libraryFileName().toLatin1();
+    for (const QByteArray& folder : folders_) {
+        const QByteArray path = pathIn(folder, name);
+        struct stat info;
+        if (::stat(path.constData(), &info) != 0)
             continue;
-        library_.setFileName(path);
-        if (!isWholeSharedObject(path) || !library_.load())
+        // Loaded by the system's own name for it: Qt's loader takes names as text, and a folder
+        // name that is not valid text would not survive the trip.
+        void* library = isWholeSharedObject(path) ? ::dlopen(path.constData(), RTLD_NOW | RTLD_LOCAL) : nullptr;
+        if (!library)
             return false;
-        initializeDeck_ = reinterpret_cast<InitializeDeckFn>(library_.resolve("InitializeDeck"));
-        drawCard_ = reinterpret_cast<DrawCardFn>(library_.resolve("DrawCard"));
-        drawBack_ = reinterpret_cast<DrawBackFn>(library_.resolve("DrawBack"));
-        drawSymbol_ = reinterpret_cast<DrawSymbolFn>(library_.resolve("DrawSymbol"));
-        getCardValue_ = reinterpret_cast<GetCardValueFn>(library_.resolve("GetCardValue"));
-        cardName_ = reinterpret_cast<CardNameFn>(library_.resolve("CardName"));
+        initializeDeck_ = resolve<InitializeDeckFn>(library, "InitializeDeck");
+        drawCard_ = resolve<DrawCardFn>(library, "DrawCard");
+        drawBack_ = resolve<DrawBackFn>(library, "DrawBack");
+        drawSymbol_ = resolve<DrawSymbolFn>(library, "DrawSymbol");
+        getCardValue_ = resolve<GetCardValueFn>(library, "GetCardValue");
+        cardName_ = resolve<CardNameFn>(library, "CardName");
         return initializeDeck_ && drawCard_ && drawBack_ && drawSymbol_ && getCardValue_ && cardName_;
     }
     return false;

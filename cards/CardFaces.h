@@ -2,18 +2,20 @@
 
 #include "CardFacesExports.h"
 
-#include <QLibrary>
+#include <QByteArray>
+#include <QList>
 #include <QString>
-#include <QStringList>
 
-// The program's door to the card library, libCardFaces.so, loaded at run time from beside the
-// program (or from its installed place relative to it). Until InitializeDeck has answered true,
+// The program's door to the card library, libCardFaces.so, loaded at run time from the program's
+// own folder (or from its installed place relative to it). Until InitializeDeck has answered true,
 // drawing does nothing and GetCardValue answers 0.
 class CardFaces
 {
 public:
-    // Directories searched in order; by default beside the program, then ../lib/gapjack.
-    explicit CardFaces(QStringList directories = defaultDirectories());
+    // Folders searched in order, named as the system names them (bytes: a folder name need not be
+    // valid text). The first that holds a file of the library's name decides: that file is loaded
+    // or refused.
+    explicit CardFaces(QList<QByteArray> folders = defaultFolders());
 
     bool InitializeDeck(CardWindow* window);
     void DrawCard(CardWindow* window, int card, int x, int y) const;
@@ -24,13 +26,15 @@ public:
 
     // The library's file name, as the start-up failure names it.
     static QString libraryFileName();
-    static QStringList defaultDirectories();
+    // The folders for the running program: beside it, then ../lib/gapjack from there.
+    static QList<QByteArray> defaultFolders();
+    // The same for a program file of that name: none unless the name is absolute.
+    static QList<QByteArray> foldersBeside(const QByteArray& programFile);
 
 private:
     bool load();
 
-    QStringList directories_;
-    QLibrary library_;
+    QList<QByteArray> folders_;
     InitializeDeckFn initializeDeck_ = nullptr;
     DrawCardFn drawCard_ = nullptr;
     DrawBackFn drawBack_ = nullptr;

@@ -2,7 +2,9 @@
 
 // Readable Qt values in test failures.
 
+#include <QByteArray>
 #include <QImage>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -16,6 +18,36 @@ inline void PrintTo(const QString& text, std::ostream* out)
 inline void PrintTo(const QStringList& list, std::ostream* out)
 {
     *out << '[' << list.join(QStringLiteral(" | ")).toStdString() << ']';
+}
+
+// Bytes as C would write them, a long run cut short with its length told.
+inline void PrintTo(const QByteArray& bytes, std::ostream* out)
+{
+    constexpr qsizetype shown = 120;
+    *out << '"';
+    for (const char c : bytes.left(shown)) {
+        if (c == '\n')
+            *out << "\\n";
+        else if (c == '"' || c == '\\')
+            *out << '\\' << c;
+        else if (c >= 32 && c < 127)
+            *out << c;
+        else
+            *out << "\\x" << QByteArray(1, c).toHex().constData();
+    }
+    *out << '"';
+    if (bytes.size() > shown)
+        *out << "... (" << bytes.size() << " bytes)";
+}
+
+inline void PrintTo(const QList<QByteArray>& list, std::ostream* out)
+{
+    *out << '[';
+    for (qsizetype i = 0; i < list.size(); ++i) {
+        *out << (i ? " | " : "");
+        PrintTo(list[i], out);
+    }
+    *out << ']';
 }
 
 inline void PrintTo(const QImage& image, std::ostream* out)

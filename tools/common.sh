@@ -15,7 +15,7 @@ GAPJACK_PACKAGES=(
   fonts-dejavu-core
   desktop-file-utils appstream librsvg2-bin
   dpkg-dev file lintian
-  xvfb xauth xdotool x11-utils imagemagick openbox tzdata
+  xvfb xauth xdotool x11-utils imagemagick openbox tzdata strace
   dbus-daemon at-spi2-core python3-gi gir1.2-atspi-2.0
 )
 

@@ -81,8 +81,9 @@ public:
     void cmdHelpPlay_Click();
     void cmdHelpAbout_Click();
     void WebLink_Click();
-    // The help page beside the program.
-    static QString helpPagePath(const QString& programPath);
+    // The help page beside the program file, as the launcher takes it: its path, or its file URI
+    // where the folder's name is not valid text.
+    static QString helpPagePath(const QByteArray& programFile);
 
     // CardWindow: the table's off-screen surface.
     QImage& cardSurface() override { return surface_; }

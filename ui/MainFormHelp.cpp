@@ -4,18 +4,24 @@
 #include "About.h"
 #include "Browser.h"
 #include "MakerAddress.h"
+#include "ProgramFolder.h"
 
-#include <QCoreApplication>
+#include <QFile>
 
-QString TForm1::helpPagePath(const QString& programPath)
+QString TForm1::helpPagePath(const QByteArray& programFile)
 {
-    const qsizetype separator = programPath.lastIndexOf(QLatin1Char('/'));
-    return programPath.left(separator + 1) + QStringLiteral("index.htm");
+    const QByteArray page = programFile.left(programFile.lastIndexOf('/') + 1) + "index.htm";
+    const QString path = QFile::decodeName(page);
+    if (QFile::encodeName(path) == page)
+        return path;
+    // Text cannot name this file, a URI can: byte for byte, in escapes.
+    return QStringLiteral("file://") + QString::fromLatin1(page.toPercentEncoding("/"));
 }
 
 void TForm1::cmdHelpPlay_Click()
 {
-    OpenInBrowser(helpPagePath(QCoreApplication::applicationFilePath()));
+    // The program's folder is known, or the card library beside it could not have been loaded.
+    OpenInBrowser(helpPagePath(ProgramFolder::programFile()));
 }
 
 void TForm1::cmdHelpAbout_Click()

@@ -1,4 +1,5 @@
 // GIO first: its D-Bus headers name a struct member `signals`, which Qt defines as a macro.
+#include <gio/gdesktopappinfo.h>
 #include <gio/gio.h>
 
 #include "Browser.h"
@@ -7,7 +8,6 @@
 #include <QDir>
 #include <QFile>
 #include <QMessageBox>
-#include <QProcess>
 
 #include <cerrno>
 #include <cstdlib>
@@ -36,7 +36,8 @@ constexpr int pageExtensionLength = 4; // ".HTM", kept after mkstemps' X's
     throw PageError(text.toLocal8Bit().toStdString());
 }
 
-void writePage(int fd, const QByteArray& path)
+// Answers 0, or the error of the write that failed.
+int writePage(int fd)
 {
     const char* next = pageContent;
     std::size_t left = sizeof pageContent - 1;
@@ -44,14 +45,12 @@ void writePage(int fd, const QByteArray& path)
         const ssize_t written = ::write(fd, next, left);
         if (written < 0 && errno == EINTR)
             continue;
-        if (written <= 0) {
-            const int error = written < 0 ? errno : EIO;
-            ::close(fd);
-            failOnPage("write", path, error);
-        }
+        if (written <= 0)
+            return written < 0 ? errno : EIO;
         next += written;
         left -= std::size_t(written);
     }
+    return 0;
 }
 
 // Qt answers nothing for a temporary folder that does not exist; the page must then fail to be
@@ -75,9 +74,13 @@ QByteArray createPage()
     }
     if (fd < 0)
         failOnPage("create", path, errno);
-    writePage(fd, path);
-    if (::close(fd) != 0)
-        failOnPage("close", path, errno);
+    const int writeError = writePage(fd);
+    const int closeError = ::close(fd) == 0 ? 0 : errno;
+    if (writeError != 0 || closeError != 0) {
+        // The page is ours and unfinished: take it away again, and report what failed.
+        ::unlink(path.constData());
+        failOnPage(writeError != 0 ? "write" : "close", path, writeError != 0 ? writeError : closeError);
+    }
     return path;
 }
 
@@ -85,6 +88,62 @@ void deletePage(const QByteArray& path)
 {
     if (::unlink(path.constData()) != 0)
         failOnPage("delete", path, errno);
+}
+
+// The target as GIO takes it, a URI: a local page named by its path becomes a file URI.
+QByteArray uriOf(const QString& target)
+{
+    if (target.startsWith(QLatin1Char('/'))) {
+        g_autofree char* uri = g_filename_to_uri(QFile::encodeName(target).constData(), nullptr, nullptr);
+        if (uri)
+            return uri;
+    }
+    return target.toUtf8();
+}
+
+bool isLocalFile(const QByteArray& uri)
+{
+    return g_strcmp0(g_uri_peek_scheme(uri.constData()), "file") == 0;
+}
+
+// GIO puts only local files into %f and %F, and appends a command's missing field code as %f, so a
+// web address would reach such a browser as nothing at all. For an address these become %u and
+// %U, and %u is appended where no field code stands: the address then arrives as it is. GIO's own
+// reading of the command: "%" and the character after it form a code wherever they stand.
+QByteArray commandForAddress(const QByteArray& command)
+{
+    QByteArray result;
+    bool takesTarget = false;
+    for (qsizetype i = 0; i < command.size(); ++i) {
+        char c = command[i];
+        if (c == '%' && i + 1 < command.size()) {
+            result += c;
+            c = command[++i];
+            if (c == 'f' || c == 'F')
+                c = c == 'f' ? 'u' : 'U';
+            takesTarget = takesTarget || c == 'u' || c == 'U';
+        }
+        result += c;
+    }
+    return takesTarget ? result : result + " %u";
+}
+
+// The application of a desktop entry, ready to start with `uri`.
+GDesktopAppInfo* applicationFor(const QByteArray& entryFile, const QByteArray& uri)
+{
+    g_autoptr(GDesktopAppInfo) entry = g_desktop_app_info_new_from_filename(entryFile.constData());
+    if (!entry || isLocalFile(uri))
+        return static_cast<GDesktopAppInfo*>(g_steal_pointer(&entry));
+    const char* command = g_app_info_get_commandline(G_APP_INFO(entry));
+    const QByteArray forAddress = command ? commandForAddress(command) : QByteArray();
+    if (forAddress.isNull() || forAddress == command)
+        return static_cast<GDesktopAppInfo*>(g_steal_pointer(&entry));
+
+    g_autoptr(GKeyFile) keys = g_key_file_new();
+    if (!g_key_file_load_from_file(keys, entryFile.constData(), G_KEY_FILE_NONE, nullptr))
+        return nullptr;
+    g_key_file_set_string(keys, G_KEY_FILE_DESKTOP_GROUP, G_KEY_FILE_DESKTOP_KEY_EXEC, forAddress.constData());
+    return g_desktop_app_info_new_from_keyfile(keys);
 }
 
 void warn(const QString& text, const QString& caption)
@@ -107,12 +166,11 @@ int Browser::FindExecutable(const QString& file, QString& result)
     g_autoptr(GAppInfo) app = g_app_info_get_default_for_type(type ? type : guessed, FALSE);
     if (!app)
         return errorNoAssociation;
-    const char* executable = g_app_info_get_executable(app);
-    g_autofree char* found = executable ? g_find_program_in_path(executable) : nullptr;
-    if (!found)
+    const char* entryFile = G_IS_DESKTOP_APP_INFO(app) ? g_desktop_app_info_get_filename(G_DESKTOP_APP_INFO(app)) : nullptr;
+    if (!entryFile)
         return errorFileNotFound;
 
-    const QString path = QFile::decodeName(found);
+    const QString path = QFile::decodeName(entryFile);
     if (path.size() + 1 > result.size())
         return errorFileNotFound;
     result.replace(0, path.size() + 1, path + QChar(u'\0'));
@@ -121,7 +179,15 @@ int Browser::FindExecutable(const QString& file, QString& result)
 
 int Browser::ShellExecute(const QString& program, const QString& parameters)
 {
-    return QProcess::startDetached(program, {parameters}) ? success : errorFileNotFound;
+    QByteArray uri = uriOf(parameters);
+    g_autoptr(GDesktopAppInfo) application = applicationFor(QFile::encodeName(program), uri);
+    if (!application)
+        return errorFileNotFound;
+    // GIO spawns the command itself, without a shell, through an intermediate process that ends at
+    // once: the browser is nobody's child here, and nothing is left to reap.
+    GList uris{uri.data(), nullptr, nullptr};
+    g_autoptr(GAppLaunchContext) context = g_app_launch_context_new();
+    return g_app_info_launch_uris(G_APP_INFO(application), &uris, context, nullptr) ? success : errorFileNotFound;
 }
 
 bool Browser::succeeded(int code)

@@ -12,8 +12,9 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// Shows a web address or a local page in the user's default web browser. The target is handed to
-// the browser unchanged, as its one and only argument.
+// Shows a web address, or a local page given by its absolute path (or its file URI), in the user's
+// default web browser. The browser's desktop entry says how it starts; the target takes the place
+// of its field code as one argument, unchanged.
 void OpenInBrowser(const QString& target);
 
 // The steps of OpenInBrowser, each with the contract of the shell call it stands for: a code above
@@ -23,11 +24,14 @@ namespace Browser {
 // Room for the longest path the system allows; an answer that does not fit is no answer.
 inline constexpr int resultBufferLength = 4096;
 
-// The executable that opens `file` by the desktop's MIME associations, written into `result` as a
-// NUL-terminated text over the blanks already there.
+// The desktop entry of the application that opens `file` by the desktop's MIME associations: its
+// file's path, written into `result` as a NUL-terminated text over the blanks already there. The
+// whole entry is the browser, since its command may start with a wrapper (flatpak, env).
 int FindExecutable(const QString& file, QString& result);
 
-// Starts `program` detached, without a shell, with `parameters` as its whole and only argument.
+// Starts the application of the desktop entry `program` as its command says, with `parameters`
+// in place of its field code as exactly one argument; never through a shell, and without waiting
+// for it.
 int ShellExecute(const QString& program, const QString& parameters);
 
 bool succeeded(int code);

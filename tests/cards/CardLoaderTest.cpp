@@ -1,5 +1,7 @@
-// The program's loader refuses a card library it cannot use, without crashing.
+// The program's loader finds the card library in the program's own folder only, and refuses one it
+// cannot use, without crashing or waiting.
 #include "CardFaces.h"
+#include "ProgramFolder.h"
 #include "TestCardWindow.h"
 
 #include <QCoreApplication>
@@ -9,7 +11,17 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <functional>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace {
+
+QByteArray bytes(const QString& path)
+{
+    return QFile::encodeName(path);
+}
 
 QString builtLibraryPath()
 {
@@ -23,10 +35,10 @@ QByteArray builtLibraryBytes()
 }
 
 // A refused library leaves the loader answering as if there were no cards at all.
-void expectRefused(const QStringList& directories)
+void expectRefused(const QList<QByteArray>& folders)
 {
     TestCardWindow window;
-    CardFaces cards(directories);
+    CardFaces cards(folders);
     EXPECT_FALSE(cards.InitializeDeck(&window));
     EXPECT_EQ(cards.GetCardValue(1), 0);
     EXPECT_EQ(cards.CardName(1), QString());
@@ -46,7 +58,7 @@ TEST(CardLoaderTest, searchesTheDirectoriesInOrder)
     QTemporaryDir empty;
     ASSERT_TRUE(empty.isValid());
     TestCardWindow window;
-    CardFaces cards({empty.path(), QCoreApplication::applicationDirPath()});
+    CardFaces cards({bytes(empty.path()), bytes(QCoreApplication::applicationDirPath())});
     EXPECT_TRUE(cards.InitializeDeck(&window));
     EXPECT_EQ(cards.GetCardValue(52), 13);
 }
@@ -55,7 +67,7 @@ TEST(CardLoaderTest, refusesWhenNoDirectoryHoldsTheLibrary)
 {
     QTemporaryDir empty;
     ASSERT_TRUE(empty.isValid());
-    expectRefused({empty.path(), empty.filePath(QStringLiteral("absent"))});
+    expectRefused({bytes(empty.path()), bytes(empty.filePath(QStringLiteral("absent")))});
     expectRefused({});
 }
 
@@ -83,14 +95,93 @@ TEST(CardLoaderTest, refusesAFileThatIsNotALoadableLibrary)
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(broken.content);
         file.close();
-        expectRefused({directory.path()});
+        expectRefused({bytes(directory.path())});
     }
 }
 
 TEST(CardLoaderTest, refusesALibraryThatLacksAnOperation)
 {
     ASSERT_TRUE(QFile::exists(QDir(QStringLiteral(INCOMPLETE_CARDS_DIR)).filePath(CardFaces::libraryFileName())));
-    expectRefused({QStringLiteral(INCOMPLETE_CARDS_DIR)});
+    expectRefused({INCOMPLETE_CARDS_DIR});
+}
+
+// A FIFO would hold an open() for ever, a device might act on it: only a regular file is opened.
+TEST(CardLoaderTest, refusesAnythingButARegularFileInTheLibrarysPlace)
+{
+    const struct
+    {
+        const char* what;
+        std::function<bool(const QByteArray& path)> make;
+    } specialFiles[] = {
+        {"a FIFO", [](const QByteArray& path) { return ::mkfifo(path.constData(), 0600) == 0; }},
+        {"a folder", [](const QByteArray& path) { return ::mkdir(path.constData(), 0700) == 0; }},
+        {"a link to a device", [](const QByteArray& path) { return ::symlink("/dev/zero", path.constData()) == 0; }},
+    };
+    for (const auto& special : specialFiles) {
+        SCOPED_TRACE(special.what);
+        QTemporaryDir directory;
+        ASSERT_TRUE(directory.isValid());
+        ASSERT_TRUE(special.make(bytes(directory.filePath(CardFaces::libraryFileName()))));
+        expectRefused({bytes(directory.path())});
+    }
+}
+
+TEST(CardLoaderTest, loadsFromAFolderWhoseNameIsNotText)
+{
+    QTemporaryDir parent;
+    ASSERT_TRUE(parent.isValid());
+    const QByteArray folder = bytes(parent.path()) + "/caf\xe9 \xff";
+    ASSERT_EQ(::mkdir(folder.constData(), 0700), 0);
+    std::filesystem::copy_file(bytes(builtLibraryPath()).toStdString(), (folder + "/libCardFaces.so").toStdString());
+
+    TestCardWindow window;
+    CardFaces cards({folder});
+    EXPECT_TRUE(cards.InitializeDeck(&window));
+    EXPECT_EQ(cards.GetCardValue(52), 13);
+    std::filesystem::remove_all(folder.toStdString());
+}
+
+TEST(CardLoaderTest, looksOnlyBesideAProgramFileOfAbsoluteName)
+{
+    EXPECT_EQ(CardFaces::foldersBeside("/usr/lib/gapjack/gapjack"),
+              (QList<QByteArray>{"/usr/lib/gapjack/", "/usr/lib/gapjack/../lib/gapjack/"}));
+    EXPECT_EQ(CardFaces::foldersBeside("/gapjack"), (QList<QByteArray>{"/", "/../lib/gapjack/"}));
+    EXPECT_EQ(CardFaces::defaultFolders().value(0), bytes(QCoreApplication::applicationDirPath() + '/'));
+
+    // A library in the current folder is never taken for the program's own.
+    QTemporaryDir current;
+    ASSERT_TRUE(current.isValid());
+    ASSERT_TRUE(QFile::copy(builtLibraryPath(), current.filePath(CardFaces::libraryFileName())));
+    const QByteArray previous = bytes(QDir::currentPath());
+    ASSERT_EQ(::chdir(bytes(current.path()).constData()), 0);
+    for (const QByteArray& unnamed : {QByteArray(), QByteArray("gapjack"), QByteArray("./gapjack"), QByteArray("bin/gapjack")}) {
+        SCOPED_TRACE(unnamed.constData());
+        EXPECT_EQ(CardFaces::foldersBeside(unnamed), QList<QByteArray>{});
+        expectRefused(CardFaces::foldersBeside(unnamed));
+    }
+    ASSERT_EQ(::chdir(previous.constData()), 0);
+}
+
+TEST(ProgramFolder, isTheSystemsOwnAnswerByteForByte)
+{
+    EXPECT_EQ(ProgramFolder::programFile(), bytes(QCoreApplication::applicationFilePath()));
+    EXPECT_EQ(ProgramFolder::folderOf("/usr/lib/gapjack/gapjack"), "/usr/lib/gapjack/");
+    EXPECT_EQ(ProgramFolder::folderOf("/opt/caf\xe9/gapjack"), "/opt/caf\xe9/");
+    EXPECT_EQ(ProgramFolder::folderOf("/gapjack"), "/");
+    EXPECT_EQ(ProgramFolder::folderOf("gapjack"), "");
+    EXPECT_EQ(ProgramFolder::folderOf("../bin/gapjack"), "");
+
+    // A link's target is read whole, however long.
+    QTemporaryDir directory;
+    ASSERT_TRUE(directory.isValid());
+    const QByteArray link = bytes(directory.filePath(QStringLiteral("link")));
+    for (const qsizetype length : {1, 255, 256, 257, 4000}) {
+        const QByteArray target = "/" + QByteArray(length - 1, '\xe9');
+        ::unlink(link.constData());
+        ASSERT_EQ(::symlink(target.constData(), link.constData()), 0);
+        EXPECT_EQ(ProgramFolder::linkTarget(link), target) << length;
+    }
+    EXPECT_EQ(ProgramFolder::linkTarget(bytes(directory.filePath(QStringLiteral("absent")))), "");
 }
 
 } // namespace

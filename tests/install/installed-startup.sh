@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Starts the installed program on a display of its own. Intact, it opens the table waiting for the
-# ante. With its card library missing, cut short, or lacking an operation, it shows only the box
-# that names the library, and ends with a failure status once the box is dismissed.
+# ante, also from a folder whose name is not valid text. With its card library missing, cut short,
+# lacking an operation, or a FIFO in its place, it shows only the box that names the library, and
+# ends with a failure status once the box is dismissed. A card library in the current folder is
+# never looked at: the system calls show no access to it.
 # Usage: installed-startup.sh <build dir> <card library that lacks an operation>
 set -euo pipefail
 
@@ -18,20 +20,26 @@ fail() {
   failures=$((failures + 1))
 }
 
-# Waits up to ten seconds for the program to end; prints its exit status, or "running".
+# Waits up to ten seconds for the program to end; sets status to its exit status, or "running".
+# Run in this shell, not in a subshell: only the program's parent can learn how it ended.
 waitForExit() {
-  local pid=$1 tries status=0
+  local pid=$1 tries
   for tries in $(seq 100); do
     kill -0 "$pid" 2>/dev/null || break
     sleep 0.1
   done
+  status=0
   if kill -0 "$pid" 2>/dev/null; then
-    kill "$pid"
+    # The program, also where it runs under strace, which outlives a plain kill.
+    local child
+    for child in /proc/[0-9]*/status; do
+      grep -qx "PPid:[[:space:]]*$pid" "$child" 2>/dev/null && child=${child#/proc/} && kill -KILL "${child%/status}" 2>/dev/null
+    done
+    kill -KILL "$pid" 2>/dev/null || true
     wait "$pid" 2>/dev/null || true
-    echo running
+    status=running
   else
     wait "$pid" || status=$?
-    echo "$status"
   fi
 }
 
@@ -41,29 +49,39 @@ installedCopy() {
   echo "$work/$1"
 }
 
-expectTable() {
-  local name=$1 prefix=$2 pid shown status
-  "$prefix/bin/gapjack" 2>"$work/$name.log" &
+# Starts the program in the background from a folder (this script's own unless named), its calls
+# that name files traced into a file when one is named; sets pid.
+startProgram() {
+  local name=$1 prefix=$2 folder=${3:-.} trace=${4:-}
+  if [ -n "$trace" ]; then
+    (cd "$folder" && exec strace -f -qq -e trace=%file -o "$trace" "$prefix/bin/gapjack") 2>"$work/$name.log" &
+  else
+    (cd "$folder" && exec "$prefix/bin/gapjack") 2>"$work/$name.log" &
+  fi
   pid=$!
+}
+
+expectTable() {
+  local name=$1 prefix=$2 shown status
+  startProgram "$@"
   shown=$(gapjack_accessible_windows 20 || true)
   grep -qFx 'frame|Gapjack' <<<"$shown" || fail "$name" "no table window; shown: $shown"
   grep -qFx '  label|Place ante to deal' <<<"$shown" || fail "$name" "the table does not wait for the ante"
   grep -q '^alert|' <<<"$shown" && fail "$name" "a message box showed"
   gapjack_press_keys ctrl+q
-  status=$(waitForExit "$pid")
+  waitForExit "$pid"
   [ "$status" = 0 ] || fail "$name" "exit status $status after Quit"
 }
 
 expectFailureBox() {
-  local name=$1 prefix=$2 pid shown status expected
+  local name=$1 prefix=$2 shown status expected
   expected=$(printf '%s\n' 'alert|Gapjack' '  label|Sorry. Unable to locate or open libCardFaces.so' '  push button|OK')
-  "$prefix/bin/gapjack" 2>"$work/$name.log" &
-  pid=$!
+  startProgram "$@"
   shown=$(gapjack_accessible_windows 20 || true)
   [ "$shown" = "$expected" ] || fail "$name" "expected only the failure box; shown:
 $shown"
   gapjack_press_keys Return
-  status=$(waitForExit "$pid")
+  waitForExit "$pid"
   case $status in
     0) fail "$name" "exit status 0 after the failure" ;;
     running) fail "$name" "still running after the box was dismissed" ;;
@@ -87,8 +105,34 @@ incomplete=$(installedCopy incomplete)
 cp "$incompleteLibrary" "$incomplete/lib/gapjack/libCardFaces.so"
 expectFailureBox incomplete "$incomplete"
 
+fifo=$(installedCopy fifo)
+rm "$fifo/lib/gapjack/libCardFaces.so"
+mkfifo "$fifo/lib/gapjack/libCardFaces.so"
+expectFailureBox fifo "$fifo"
+
+# The trace names the program's own library, and never the one in the bait folder, by its full
+# name or by a relative one.
+expectBaitUntouched() {
+  local name=$1 trace=$2 touched
+  grep -q 'lib/gapjack/libCardFaces\.so"' "$trace" || fail "$name" "the trace shows no look for the program's own library"
+  touched=$(grep -E -e "\"$bait/libCardFaces\.so\"" -e '"([^/"][^"]*)?libCardFaces\.so"' "$trace" || true)
+  [ -z "$touched" ] || fail "$name" "the current folder's library was looked at: $(head -n3 <<<"$touched")"
+}
+
+# Qt names a folder that is not valid text "."; the program finds its own all the same, and never
+# the library in the current folder, with or without one of its own.
+bait=$work/bait
+mkdir "$bait"
+cp "$work/installed/lib/gapjack/libCardFaces.so" "$bait/"
+strange=$(installedCopy $'caf\xe9 \xff')
+expectTable not-text "$strange" "$bait" "$work/not-text.trace"
+expectBaitUntouched not-text "$work/not-text.trace"
+rm "$strange/lib/gapjack/libCardFaces.so"
+expectFailureBox not-text-missing "$strange" "$bait" "$work/not-text-missing.trace"
+expectBaitUntouched not-text-missing "$work/not-text-missing.trace"
+
 if [ "$failures" -ne 0 ]; then
   echo "$failures check(s) failed" >&2
   exit 1
 fi
-echo "installed start-up: the table when intact; the failure box for a missing, truncated or incomplete card library"
+echo "installed start-up: the table when intact, also in a folder whose name is not text; the failure box for a missing, truncated, incomplete or FIFO card library; the current folder untouched"

@@ -133,7 +133,7 @@ TEST(DesktopFailureBox, TheStartupFailureBoxIsCentredWithItsFrame)
 {
     FakeClock clock;
     ArrangedDeck random;
-    CardFaces noCards(QStringList{QStringLiteral("/nonexistent")});
+    CardFaces noCards(QList<QByteArray>{QByteArrayLiteral("/nonexistent")});
     const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
     const auto centred = [&](const QRect& frame) {
         return std::abs(2 * frame.x() + frame.width() - (2 * available.x() + available.width())) <= 2

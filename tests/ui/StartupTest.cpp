@@ -60,21 +60,24 @@ TEST_F(Startup, TabMovesAmongTheShownButtonsOnly)
 
 TEST(StartupFailure, AMissingCardLibraryIsReportedAndNoWindowShows)
 {
-    FakeClock clock;
-    ArrangedDeck random;
-    CardFaces noCards(QStringList{QStringLiteral("/nonexistent")});
-    QString title, text;
-    QTimer::singleShot(0, [&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        ASSERT_NE(box, nullptr);
-        title = box->windowTitle();
-        text = box->text();
-        box->accept();
-    });
-    TForm1 form(clock, random, noCards);
-    EXPECT_FALSE(form.created());
-    EXPECT_FALSE(form.isVisible());
-    EXPECT_EQ(title, "Gapjack");
-    EXPECT_EQ(text, "Sorry. Unable to locate or open libCardFaces.so");
+    // No library where the program looks, and a program whose folder has no absolute name.
+    for (const QList<QByteArray>& folders : {QList<QByteArray>{"/nonexistent"}, CardFaces::foldersBeside("gapjack")}) {
+        FakeClock clock;
+        ArrangedDeck random;
+        CardFaces noCards(folders);
+        QString title, text;
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr);
+            title = box->windowTitle();
+            text = box->text();
+            box->accept();
+        });
+        TForm1 form(clock, random, noCards);
+        EXPECT_FALSE(form.created());
+        EXPECT_FALSE(form.isVisible());
+        EXPECT_EQ(title, "Gapjack");
+        EXPECT_EQ(text, "Sorry. Unable to locate or open libCardFaces.so");
+    }
 }
 } // namespace

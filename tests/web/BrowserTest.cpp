@@ -74,7 +74,7 @@ TEST(BrowserPath, successIsACodeAbove32)
     EXPECT_TRUE(Browser::succeeded(33));
 }
 
-TEST(FindExecutable, answersTheDesktopsHtmlApplication)
+TEST(FindExecutable, answersTheDesktopEntryOfTheHtmlApplication)
 {
     const QString page = QDir(desktop.tempFolder()).filePath(QStringLiteral("lookup.HTM"));
     writeAll(page, "<HTML> <\\HTML>\r\n");
@@ -82,7 +82,7 @@ TEST(FindExecutable, answersTheDesktopsHtmlApplication)
     QString result(Browser::resultBufferLength, QLatin1Char(' '));
     EXPECT_GT(Browser::FindExecutable(page, result), 32);
     EXPECT_EQ(result.size(), Browser::resultBufferLength);
-    EXPECT_EQ(Browser::trimmedPath(result), desktop.recorderPath());
+    EXPECT_EQ(Browser::trimmedPath(result), desktop.entryPath());
 
     QString untouched(Browser::resultBufferLength, QLatin1Char(' '));
     EXPECT_LE(Browser::FindExecutable(page + QStringLiteral(".gone"), untouched), 32);
@@ -154,26 +154,39 @@ TEST(OpenInBrowser, aPageThatCannotBeMadeIsReportedAndTheProgramGoesOn)
     EXPECT_FALSE(QFile::exists(desktop.tempFolder() + QStringLiteral("/record")));
 }
 
-TEST(OpenInBrowser, aPageThatCannotBeWrittenIsReportedLeftAndNoBrowserStarts)
+TEST(OpenInBrowser, aPageThatCannotBeWrittenIsReportedAndDeletedAndNoBrowserStarts)
 {
     // A file size limit of nothing makes the first write fail, as a full disk would.
     rlimit limit{};
     getrlimit(RLIMIT_FSIZE, &limit);
     const rlimit none{0, limit.rlim_max};
     const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-    desktop.forgetArguments();
+    const QDir temp(desktop.tempFolder());
+    const QString usualName = temp.filePath(QStringLiteral("Wendrake.HTM"));
 
-    std::optional<ModalBoxCatcher::Box> box;
-    {
-        setrlimit(RLIMIT_FSIZE, &none);
-        const LaunchFromEvent launch(QStringLiteral("https://gapjack.example.com/"));
-        setrlimit(RLIMIT_FSIZE, &limit);
-        box = launch.box;
+    // Once with the usual name, once beside a file of that name which is not ours and stays.
+    for (const bool squatted : {false, true}) {
+        SCOPED_TRACE(squatted ? "beside a file of the page's name" : "under the page's name");
+        if (squatted)
+            writeAll(usualName, "someone else's");
+        desktop.forgetArguments();
+
+        std::optional<ModalBoxCatcher::Box> box;
+        {
+            setrlimit(RLIMIT_FSIZE, &none);
+            const LaunchFromEvent launch(QStringLiteral("https://gapjack.example.com/"));
+            setrlimit(RLIMIT_FSIZE, &limit);
+            box = launch.box;
+        }
+
+        ASSERT_TRUE(box.has_value());
+        EXPECT_TRUE(box->text.startsWith(QStringLiteral("Cannot write the page %1/Wendrake").arg(desktop.tempFolder())))
+            << qPrintable(box->text);
+        EXPECT_TRUE(box->text.endsWith(QStringLiteral(".HTM: File too large"))) << qPrintable(box->text);
+        EXPECT_EQ(desktop.pagesLeft(), squatted ? QStringList{QStringLiteral("Wendrake.HTM")} : QStringList{});
+        EXPECT_FALSE(desktop.anythingRecorded());
     }
+    EXPECT_EQ(readAll(usualName), "someone else's");
+    QFile::remove(usualName);
     std::signal(SIGXFSZ, oldHandler);
-
-    ASSERT_TRUE(box.has_value());
-    EXPECT_EQ(box->text, QStringLiteral("Cannot write the page %1/Wendrake.HTM: File too large").arg(desktop.tempFolder()));
-    EXPECT_EQ(desktop.pagesLeft(), QStringList{QStringLiteral("Wendrake.HTM")});
-    QFile::remove(QDir(desktop.tempFolder()).filePath(QStringLiteral("Wendrake.HTM")));
 }

@@ -9,7 +9,9 @@
 
 namespace {
 
-const XdgFixture desktop(XdgFixture::HtmlApplication::recorder);
+// The default browser a Flatpak: its entry's command starts `flatpak`, which must get the page in
+// place of the field code and the entry's own arguments around it.
+const XdgFixture desktop(XdgFixture::HtmlApplication::flatpak);
 
 class MainWindowLinks : public TableFixture
 {
@@ -30,21 +32,24 @@ TEST(HelpPagePath, IsTheProgramsFolderAndIndexHtm)
 {
     EXPECT_EQ(TForm1::helpPagePath("/usr/lib/gapjack/gapjack"), "/usr/lib/gapjack/index.htm");
     EXPECT_EQ(TForm1::helpPagePath("/home/my games/gapjack"), "/home/my games/index.htm");
+    EXPECT_EQ(TForm1::helpPagePath("/home/caf\xc3\xa9/gapjack"), "/home/caf\u00e9/index.htm");
     EXPECT_EQ(TForm1::helpPagePath("/gapjack"), "/index.htm");
     EXPECT_EQ(TForm1::helpPagePath("gapjack"), "index.htm");
+    // A folder name that is not text: the page's file URI, which names it byte for byte.
+    EXPECT_EQ(TForm1::helpPagePath("/opt/caf\xe9 \xff/gapjack"), "file:///opt/caf%E9%20%FF/index.htm");
 }
 
 TEST_F(MainWindowLinks, F1OpensTheHelpPageBesideTheProgram)
 {
     QTest::keyClick(form.get(), Qt::Key_F1);
-    EXPECT_EQ(desktop.waitForArguments(), QStringList{QCoreApplication::applicationDirPath() + "/index.htm"});
+    EXPECT_EQ(desktop.waitForArguments(), desktop.flatpakArguments(QCoreApplication::applicationDirPath() + "/index.htm"));
     EXPECT_TRUE(QFile::exists(QCoreApplication::applicationDirPath() + "/index.htm"));
 }
 
 TEST_F(MainWindowLinks, TheWebAddressLabelOpensTheMakersAddress)
 {
     QTest::mouseClick(label("Label2"), Qt::LeftButton);
-    EXPECT_EQ(desktop.waitForArguments(), QStringList{"https://gapjack.example.com/"});
+    EXPECT_EQ(desktop.waitForArguments(), desktop.flatpakArguments("https://gapjack.example.com/"));
 }
 
 TEST_F(MainWindowLinks, AboutShowsTheSameBoxCentredAndItsLinkOpensTheAddress)
@@ -58,7 +63,7 @@ TEST_F(MainWindowLinks, AboutShowsTheSameBoxCentredAndItsLinkOpensTheAddress)
                       aboutBoxPosition(form->frameGeometry(), about.frameGeometry().size()));
             if (showing == 0) {
                 QTest::mouseClick(about.findChild<QLabel*>("Label3"), Qt::LeftButton);
-                EXPECT_EQ(desktop.waitForArguments(), QStringList{"https://gapjack.example.com"});
+                EXPECT_EQ(desktop.waitForArguments(), desktop.flatpakArguments("https://gapjack.example.com"));
             }
             about.accept();
         });
@@ -82,6 +87,6 @@ TEST_F(MainWindowLinks, HelpDuringADealLeavesTheHandAsItWas)
     EXPECT_TRUE(opened);
     EXPECT_EQ(message(), "Spread 5 pays 1:1");
     EXPECT_EQ(account(), 95);
-    EXPECT_EQ(desktop.waitForArguments().size(), 1);
+    EXPECT_EQ(desktop.waitForArguments(), desktop.flatpakArguments(QCoreApplication::applicationDirPath() + "/index.htm"));
 }
 } // namespace

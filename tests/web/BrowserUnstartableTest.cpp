@@ -6,11 +6,11 @@
 
 namespace {
 
-const XdgFixture desktop(XdgFixture::HtmlApplication::brokenProgram);
+const XdgFixture desktop(XdgFixture::HtmlApplication::unstartable);
 
 } // namespace
 
-// The desktop names a program that is there but cannot start.
+// The desktop's browser is there, but GIO cannot start it as its entry says.
 TEST(OpenInBrowser, withABrowserThatCannotStartWarnsAndDeletesThePage)
 {
     ModalBoxCatcher catcher;
@@ -22,4 +22,5 @@ TEST(OpenInBrowser, withABrowserThatCannotStartWarnsAndDeletesThePage)
     EXPECT_EQ(catcher.last()->icon, QMessageBox::Warning);
     EXPECT_EQ(catcher.last()->buttons, QMessageBox::Ok);
     EXPECT_TRUE(desktop.pagesLeft().isEmpty());
+    EXPECT_FALSE(desktop.anythingRecorded());
 }
