@@ -5,16 +5,16 @@
 
 namespace {
 
-constexpr int width = 72;
-constexpr int height = 97;
+constexpr int PictureWidth = 72;
+constexpr int PictureHeight = 97;
 
-constexpr QRgb white = qRgb(255, 255, 255);
-constexpr QRgb red = qRgb(255, 0, 0);
-constexpr QRgb black = qRgb(0, 0, 0);
+constexpr QRgb White = qRgb(255, 255, 255);
+constexpr QRgb Red = qRgb(255, 0, 0);
+constexpr QRgb Black = qRgb(0, 0, 0);
 
 // The marks, one text row per pixel row; every edge of each grid holds at least one red pixel, so
 // each mark fills its place on the card exactly.
-constexpr std::array<std::string_view, 12> letterA = {
+constexpr std::array<std::string_view, 12> LetterA = {
     "....###....",
     "....###....",
     "...##.##...",
@@ -29,7 +29,7 @@ constexpr std::array<std::string_view, 12> letterA = {
     "###.....###",
 };
 
-constexpr std::array<std::string_view, 9> smallHeart = {
+constexpr std::array<std::string_view, 9> SmallHeart = {
     ".##...##.",
     "####.####",
     "#########",
@@ -41,7 +41,7 @@ constexpr std::array<std::string_view, 9> smallHeart = {
     "....#....",
 };
 
-constexpr std::array<std::string_view, 15> largeHeart = {
+constexpr std::array<std::string_view, 15> LargeHeart = {
     "..###.....###..",
     ".#####...#####.",
     "#######.#######",
@@ -71,9 +71,9 @@ void stamp(QImage& image, const std::array<std::string_view, Rows>& mark, int le
             if (mark[y][x] != '#')
                 continue;
             if (turn == Turn::upright)
-                image.setPixel(left + x, top + y, red);
+                image.setPixel(left + x, top + y, Red);
             else
-                image.setPixel(left + columns - 1 - x, top + rows - 1 - y, red);
+                image.setPixel(left + columns - 1 - x, top + rows - 1 - y, Red);
         }
     }
 }
@@ -81,13 +81,13 @@ void stamp(QImage& image, const std::array<std::string_view, Rows>& mark, int le
 void drawOutline(QImage& image)
 {
     // The corners stay white, which rounds the card.
-    for (int x = 1; x < width - 1; ++x) {
-        image.setPixel(x, 0, black);
-        image.setPixel(x, height - 1, black);
+    for (int x = 1; x < PictureWidth - 1; ++x) {
+        image.setPixel(x, 0, Black);
+        image.setPixel(x, PictureHeight - 1, Black);
     }
-    for (int y = 1; y < height - 1; ++y) {
-        image.setPixel(0, y, black);
-        image.setPixel(width - 1, y, black);
+    for (int y = 1; y < PictureHeight - 1; ++y) {
+        image.setPixel(0, y, Black);
+        image.setPixel(PictureWidth - 1, y, Black);
     }
 }
 
@@ -95,14 +95,14 @@ void drawOutline(QImage& image)
 
 QImage aboutPicture()
 {
-    QImage image(width, height, QImage::Format_RGB32);
-    image.fill(white);
+    QImage image(PictureWidth, PictureHeight, QImage::Format_RGB32);
+    image.fill(White);
     drawOutline(image);
 
-    stamp(image, letterA, 3, 4, Turn::upright);
-    stamp(image, smallHeart, 3, 19, Turn::upright);
-    stamp(image, largeHeart, 29, 41, Turn::upright);
-    stamp(image, smallHeart, 59, 68, Turn::upsideDown);
-    stamp(image, letterA, 57, 80, Turn::upsideDown);
+    stamp(image, LetterA, 3, 4, Turn::upright);
+    stamp(image, SmallHeart, 3, 19, Turn::upright);
+    stamp(image, LargeHeart, 29, 41, Turn::upright);
+    stamp(image, SmallHeart, 59, 68, Turn::upsideDown);
+    stamp(image, LetterA, 57, 80, Turn::upsideDown);
     return image;
 }

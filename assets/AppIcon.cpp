@@ -10,7 +10,7 @@ namespace {
 
 // The icon is designed on a 32 × 32 grid, where it had 16 colours; every shape is placed on whole
 // pixels of the target size so that small icons stay crisp.
-constexpr qreal grid = 32.0;
+constexpr qreal Grid = 32.0;
 
 const QColor cardFace(255, 255, 255);
 const QColor cardEdge(0, 0, 0);
@@ -20,7 +20,7 @@ const QColor shadow(128, 128, 128);
 class IconPainter
 {
 public:
-    IconPainter(QPainter& painter, int size) : painter_(painter), scale_(size / grid), smooth_(size >= 48)
+    IconPainter(QPainter& painter, int size) : painter_(painter), scale_(size / Grid), smooth_(size >= 48)
     {
         painter_.setRenderHint(QPainter::Antialiasing, smooth_);
         painter_.setPen(Qt::NoPen);

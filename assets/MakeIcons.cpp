@@ -16,14 +16,14 @@ namespace {
 
 // The scalable icon is the drawing of the largest bitmap, so at that size the two are alike; its
 // view box lets the desktop scale it to any other.
-constexpr int scalableDesignSize = 256;
+constexpr int ScalableDesignSize = 256;
 
 bool writeScalable(const QString& file)
 {
     QSvgGenerator svg;
     svg.setFileName(file);
     // A view box and no size of its own: the picture takes whatever size the desktop asks for.
-    svg.setViewBox(QRect(0, 0, scalableDesignSize, scalableDesignSize));
+    svg.setViewBox(QRect(0, 0, ScalableDesignSize, ScalableDesignSize));
     svg.setTitle(QStringLiteral("Gapjack"));
     svg.setDescription(QStringLiteral("The ace of hearts lying over the two of hearts"));
     QPainter painter;
@@ -34,7 +34,7 @@ bool writeScalable(const QString& file)
     QFont font(QStringLiteral("sans-serif"));
     font.setPixelSize(12);
     painter.setFont(font);
-    paintAppIcon(painter, scalableDesignSize);
+    paintAppIcon(painter, ScalableDesignSize);
     return painter.end();
 }
 

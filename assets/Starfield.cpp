@@ -100,7 +100,7 @@ int squaredDistance(QPoint a, QPoint b)
 class AnchorGrid
 {
 public:
-    AnchorGrid() : cells_(std::size_t(columns * rows)) {}
+    AnchorGrid() : cells_(std::size_t(Columns * Rows)) {}
 
     void add(QPoint anchor) { cells_[index(cellOf(anchor.x()), cellOf(anchor.y()))].push_back(anchor); }
 
@@ -110,15 +110,15 @@ public:
         int best = std::numeric_limits<int>::max();
         const int cx = cellOf(p.x());
         const int cy = cellOf(p.y());
-        for (int ring = 0; ring < std::max(columns, rows); ++ring) {
+        for (int ring = 0; ring < std::max(Columns, Rows); ++ring) {
             // Every anchor in this ring or beyond lies at least (ring - 1) cells away.
-            const int reach = (ring - 1) * cellSize;
+            const int reach = (ring - 1) * CellSize;
             if (ring > 1 && reach * reach >= best)
                 break;
             for (int y = cy - ring; y <= cy + ring; ++y) {
                 for (int x = cx - ring; x <= cx + ring; ++x) {
                     const bool onRing = std::abs(x - cx) == ring || std::abs(y - cy) == ring;
-                    if (!onRing || x < 0 || y < 0 || x >= columns || y >= rows)
+                    if (!onRing || x < 0 || y < 0 || x >= Columns || y >= Rows)
                         continue;
                     for (const QPoint& anchor : cells_[index(x, y)])
                         best = std::min(best, squaredDistance(p, anchor));
@@ -129,11 +129,11 @@ public:
     }
 
 private:
-    static constexpr int cellSize = 16;
-    static constexpr int columns = (StarfieldWidth + cellSize - 1) / cellSize;
-    static constexpr int rows = (StarfieldHeight + cellSize - 1) / cellSize;
-    static int cellOf(int coordinate) { return coordinate / cellSize; }
-    static std::size_t index(int x, int y) { return std::size_t(y * columns + x); }
+    static constexpr int CellSize = 16;
+    static constexpr int Columns = (StarfieldWidth + CellSize - 1) / CellSize;
+    static constexpr int Rows = (StarfieldHeight + CellSize - 1) / CellSize;
+    static int cellOf(int coordinate) { return coordinate / CellSize; }
+    static std::size_t index(int x, int y) { return std::size_t(y * Columns + x); }
 
     std::vector<std::vector<QPoint>> cells_;
 };
@@ -143,8 +143,8 @@ private:
 // 6 apart keep the 3 × 3 boxes from touching.
 std::vector<Star> scatterStars()
 {
-    constexpr int candidatesPerStar = 12;
-    constexpr int closestAllowed = 6 * 6;
+    constexpr int CandidatesPerStar = 12;
+    constexpr int ClosestAllowed = 6 * 6;
 
     Scatter scatter;
     std::vector<Star> stars;
@@ -156,7 +156,7 @@ std::vector<Star> scatterStars()
     AnchorGrid placed;
     for (Star& star : stars) {
         int bestDistance = -1;
-        for (int tries = 0; tries < candidatesPerStar || bestDistance < closestAllowed; ++tries) {
+        for (int tries = 0; tries < CandidatesPerStar || bestDistance < ClosestAllowed; ++tries) {
             const QPoint candidate = scatter.candidate(star.visible);
             const int nearest = placed.nearest(candidate);
             if (nearest > bestDistance) {

@@ -58,11 +58,11 @@ QPainterPath unitSpade()
 
 QPainterPath unitClub()
 {
-    constexpr qreal radius = 0.23;
+    constexpr qreal Radius = 0.23;
     QPainterPath path;
-    path.addEllipse(QPointF(0.5, 0.25), radius, radius);
-    path.addEllipse(QPointF(0.25, 0.57), radius, radius);
-    path.addEllipse(QPointF(0.75, 0.57), radius, radius);
+    path.addEllipse(QPointF(0.5, 0.25), Radius, Radius);
+    path.addEllipse(QPointF(0.25, 0.57), Radius, Radius);
+    path.addEllipse(QPointF(0.75, 0.57), Radius, Radius);
     path.addEllipse(QPointF(0.5, 0.5), 0.12, 0.12);
     addStem(path, 0.5);
     path.setFillRule(Qt::WindingFill);

@@ -71,10 +71,10 @@ bool readReleases(const QString& fileName, QList<Release>& releases, QString& er
 // One change, its words wrapped to Debian's usual 80 columns.
 void writeNote(QTextStream& out, const QString& note)
 {
-    constexpr int width = 78;
+    constexpr int LineWidth = 78;
     QString line = QStringLiteral("  *");
     for (const QString& word : note.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
-        if (line.size() > 4 && line.size() + 1 + word.size() > width) {
+        if (line.size() > 4 && line.size() + 1 + word.size() > LineWidth) {
             out << line << '\n';
             line = QStringLiteral("   ");
         }

@@ -23,9 +23,9 @@ inline void PrintTo(const QStringList& list, std::ostream* out)
 // Bytes as C would write them, a long run cut short with its length told.
 inline void PrintTo(const QByteArray& bytes, std::ostream* out)
 {
-    constexpr qsizetype shown = 120;
+    constexpr qsizetype Shown = 120;
     *out << '"';
-    for (const char c : bytes.left(shown)) {
+    for (const char c : bytes.left(Shown)) {
         if (c == '\n')
             *out << "\\n";
         else if (c == '"' || c == '\\')
@@ -36,7 +36,7 @@ inline void PrintTo(const QByteArray& bytes, std::ostream* out)
             *out << "\\x" << QByteArray(1, c).toHex().constData();
     }
     *out << '"';
-    if (bytes.size() > shown)
+    if (bytes.size() > Shown)
         *out << "... (" << bytes.size() << " bytes)";
 }
 

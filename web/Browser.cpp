@@ -18,15 +18,15 @@
 namespace {
 
 // The shell's own codes, so that the answers read as they did there.
-constexpr int errorFileNotFound = 2;
-constexpr int errorNoAssociation = 31;
-constexpr int success = 42; // any code above 32
+constexpr int ErrorFileNotFound = 2;
+constexpr int ErrorNoAssociation = 31;
+constexpr int Success = 42; // any code above 32
 
 // Never read by anyone: the page exists only so that the desktop can be asked what opens it.
-constexpr char pageContent[] = "<HTML> <\\HTML>\r\n";
-constexpr auto pageName = "Wendrake.HTM";
-constexpr auto pageTemplate = "Wendrake-XXXXXX.HTM";
-constexpr int pageExtensionLength = 4; // ".HTM", kept after mkstemps' X's
+constexpr char PageContent[] = "<HTML> <\\HTML>\r\n";
+constexpr auto PageName = "Wendrake.HTM";
+constexpr auto PageTemplate = "Wendrake-XXXXXX.HTM";
+constexpr int PageExtensionLength = 4; // ".HTM", kept after mkstemps' X's
 
 [[noreturn]] void failOnPage(const char* step, const QByteArray& path, int error)
 {
@@ -39,8 +39,8 @@ constexpr int pageExtensionLength = 4; // ".HTM", kept after mkstemps' X's
 // Answers 0, or the error of the write that failed.
 int writePage(int fd)
 {
-    const char* next = pageContent;
-    std::size_t left = sizeof pageContent - 1;
+    const char* next = PageContent;
+    std::size_t left = sizeof PageContent - 1;
     while (left > 0) {
         const ssize_t written = ::write(fd, next, left);
         if (written < 0 && errno == EINTR)
@@ -66,11 +66,11 @@ QString temporaryFolder()
 QByteArray createPage()
 {
     const QDir folder(temporaryFolder());
-    QByteArray path = QFile::encodeName(folder.filePath(QLatin1String(pageName)));
+    QByteArray path = QFile::encodeName(folder.filePath(QLatin1String(PageName)));
     int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
     if (fd < 0 && errno == EEXIST) {
-        path = QFile::encodeName(folder.filePath(QLatin1String(pageTemplate)));
-        fd = ::mkstemps(path.data(), pageExtensionLength);
+        path = QFile::encodeName(folder.filePath(QLatin1String(PageTemplate)));
+        fd = ::mkstemps(path.data(), PageExtensionLength);
     }
     if (fd < 0)
         failOnPage("create", path, errno);
@@ -160,21 +160,21 @@ int Browser::FindExecutable(const QString& file, QString& result)
     g_autoptr(GFileInfo) info = g_file_query_info(page, G_FILE_ATTRIBUTE_STANDARD_CONTENT_TYPE,
                                                   G_FILE_QUERY_INFO_NONE, nullptr, nullptr);
     if (!info)
-        return errorFileNotFound;
+        return ErrorFileNotFound;
     const char* type = g_file_info_get_content_type(info);
     g_autofree char* guessed = type ? nullptr : g_content_type_guess(name.constData(), nullptr, 0, nullptr);
     g_autoptr(GAppInfo) app = g_app_info_get_default_for_type(type ? type : guessed, FALSE);
     if (!app)
-        return errorNoAssociation;
+        return ErrorNoAssociation;
     const char* entryFile = G_IS_DESKTOP_APP_INFO(app) ? g_desktop_app_info_get_filename(G_DESKTOP_APP_INFO(app)) : nullptr;
     if (!entryFile)
-        return errorFileNotFound;
+        return ErrorFileNotFound;
 
     const QString path = QFile::decodeName(entryFile);
     if (path.size() + 1 > result.size())
-        return errorFileNotFound;
+        return ErrorFileNotFound;
     result.replace(0, path.size() + 1, path + QChar(u'\0'));
-    return success;
+    return Success;
 }
 
 int Browser::ShellExecute(const QString& program, const QString& parameters)
@@ -182,12 +182,12 @@ int Browser::ShellExecute(const QString& program, const QString& parameters)
     QByteArray uri = uriOf(parameters);
     g_autoptr(GDesktopAppInfo) application = applicationFor(QFile::encodeName(program), uri);
     if (!application)
-        return errorFileNotFound;
+        return ErrorFileNotFound;
     // GIO spawns the command itself, without a shell, through an intermediate process that ends at
     // once: the browser is nobody's child here, and nothing is left to reap.
     GList uris{uri.data(), nullptr, nullptr};
     g_autoptr(GAppLaunchContext) context = g_app_launch_context_new();
-    return g_app_info_launch_uris(G_APP_INFO(application), &uris, context, nullptr) ? success : errorFileNotFound;
+    return g_app_info_launch_uris(G_APP_INFO(application), &uris, context, nullptr) ? Success : ErrorFileNotFound;
 }
 
 bool Browser::succeeded(int code)
@@ -209,7 +209,7 @@ QString Browser::trimmedPath(const QString& buffer)
 
 void OpenInBrowser(const QString& target)
 {
-    QString result(Browser::resultBufferLength, QLatin1Char(' '));
+    QString result(Browser::ResultBufferLength, QLatin1Char(' '));
     const QByteArray page = createPage();
 
     const int found = Browser::FindExecutable(QFile::decodeName(page), result);

@@ -22,7 +22,7 @@ void OpenInBrowser(const QString& target);
 namespace Browser {
 
 // Room for the longest path the system allows; an answer that does not fit is no answer.
-inline constexpr int resultBufferLength = 4096;
+inline constexpr int ResultBufferLength = 4096;
 
 // The desktop entry of the application that opens `file` by the desktop's MIME associations: its
 // file's path, written into `result` as a NUL-terminated text over the blanks already there. The

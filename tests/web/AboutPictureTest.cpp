@@ -7,16 +7,16 @@
 
 namespace {
 
-constexpr QRgb white = 0xffffffff;
-constexpr QRgb red = 0xffff0000;
-constexpr QRgb black = 0xff000000;
+constexpr QRgb White = 0xffffffff;
+constexpr QRgb Red = 0xffff0000;
+constexpr QRgb Black = 0xff000000;
 
 QRect redBounds(const QImage& image, const QRect& within)
 {
     QRect bounds;
     for (int y = within.top(); y <= within.bottom(); ++y)
         for (int x = within.left(); x <= within.right(); ++x)
-            if (image.pixel(x, y) == red)
+            if (image.pixel(x, y) == Red)
                 bounds |= QRect(x, y, 1, 1);
     return bounds;
 }
@@ -50,7 +50,7 @@ TEST(AboutPicture, isTheAceOfHeartsInItsThreeColours)
     // The lower corner mark is the upper one turned half a circle.
     for (int y = 4; y <= 27; ++y)
         for (int x = 3; x <= 13; ++x)
-            EXPECT_EQ(picture.pixel(x, y) == red, picture.pixel(70 - x, 95 - y) == red) << x << "," << y;
+            EXPECT_EQ(picture.pixel(x, y) == Red, picture.pixel(70 - x, 95 - y) == Red) << x << "," << y;
 
     // A one-pixel black outline with white corners; red only in the marks' places; nothing else.
     for (int y = 0; y < 97; ++y) {
@@ -59,11 +59,11 @@ TEST(AboutPicture, isTheAceOfHeartsInItsThreeColours)
             const bool edge = x == 0 || x == 71 || y == 0 || y == 96;
             const QRgb pixel = picture.pixel(x, y);
             if (edge)
-                EXPECT_EQ(pixel, corner ? white : black) << x << "," << y;
+                EXPECT_EQ(pixel, corner ? White : Black) << x << "," << y;
             else if (!marked.contains(QPoint(x, y)))
-                EXPECT_EQ(pixel, white) << x << "," << y;
+                EXPECT_EQ(pixel, White) << x << "," << y;
             else
-                EXPECT_TRUE(pixel == white || pixel == red) << x << "," << y;
+                EXPECT_TRUE(pixel == White || pixel == Red) << x << "," << y;
         }
     }
 }

@@ -79,12 +79,12 @@ TEST(FindExecutable, answersTheDesktopEntryOfTheHtmlApplication)
     const QString page = QDir(desktop.tempFolder()).filePath(QStringLiteral("lookup.HTM"));
     writeAll(page, "<HTML> <\\HTML>\r\n");
 
-    QString result(Browser::resultBufferLength, QLatin1Char(' '));
+    QString result(Browser::ResultBufferLength, QLatin1Char(' '));
     EXPECT_GT(Browser::FindExecutable(page, result), 32);
-    EXPECT_EQ(result.size(), Browser::resultBufferLength);
+    EXPECT_EQ(result.size(), Browser::ResultBufferLength);
     EXPECT_EQ(Browser::trimmedPath(result), desktop.entryPath());
 
-    QString untouched(Browser::resultBufferLength, QLatin1Char(' '));
+    QString untouched(Browser::ResultBufferLength, QLatin1Char(' '));
     EXPECT_LE(Browser::FindExecutable(page + QStringLiteral(".gone"), untouched), 32);
     QFile::remove(page);
 }

@@ -17,7 +17,7 @@ void writeFile(const QString& path, const QByteArray& content, QFile::Permission
         file.setPermissions(permissions);
 }
 
-constexpr QFile::Permissions executable = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
+constexpr QFile::Permissions Executable = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
 
 QByteArray shellQuoted(const QString& path)
 {
@@ -107,7 +107,7 @@ QString XdgFixture::writeRecorder(const QString& relative, const QByteArray& the
     const QString program = path(relative);
     writeFile(program,
               "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\0' \"$a\"; done > " + record + ".part && /bin/mv " + record + ".part " + record + "\n" + then,
-              executable);
+              Executable);
     return program;
 }
 
