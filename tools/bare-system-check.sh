@@ -10,6 +10,10 @@
 # GAPJACK_BARE_BASE may name a tree that debootstrap made before, copied instead of made afresh.
 set -euo pipefail
 
+if ! command -v debootstrap >/dev/null; then
+  echo "needs debootstrap: apt-get install debootstrap" >&2
+  exit 2
+fi
 if [ $# -lt 2 ] || [ "$(id -u)" -ne 0 ]; then
   echo "usage (as root): $0 <gapjack_*.deb> <screenshot.png> [apt-get option...]" >&2
   exit 2
@@ -18,7 +22,6 @@ package=$(realpath "$1")
 screenshot=$(realpath "$2")
 shift 2
 aptOptions=("$@")
-mirror=http://deb.debian.org/debian
 
 work=$(mktemp -d /var/tmp/gapjack-bare.XXXXXX)
 root=$work/root
@@ -48,14 +51,14 @@ if [ -n "${GAPJACK_BARE_BASE:-}" ]; then
   cp -a "$GAPJACK_BARE_BASE" "$root"
 else
   echo "== debootstrap --variant=minbase bookworm"
-  debootstrap --variant=minbase bookworm "$root" "$mirror" >"$work/debootstrap.log" 2>&1 \
+  # debootstrap's own default mirror; the system's package sources are used from then on.
+  debootstrap --variant=minbase bookworm "$root" >"$work/debootstrap.log" 2>&1 \
     || { tail -20 "$work/debootstrap.log" >&2; exit 1; }
 fi
-cat >"$root/etc/apt/sources.list" <<EOF
-deb $mirror bookworm main
-deb $mirror bookworm-updates main
-deb http://deb.debian.org/debian-security bookworm-security main
-EOF
+# The same Debian sources as this system: updates and security fixes included.
+rm -f "$root/etc/apt/sources.list"
+cp /etc/apt/sources.list "$root/etc/apt/" 2>/dev/null || true
+cp /etc/apt/sources.list.d/*.sources /etc/apt/sources.list.d/*.list "$root/etc/apt/sources.list.d/" 2>/dev/null || true
 cp /etc/resolv.conf "$root/etc/resolv.conf"
 mount -t proc proc "$root/proc"
 mount --bind /dev "$root/dev"
