@@ -4,6 +4,26 @@
 #include "AppIcon.h"
 #include "GapjackApplication.h"
 #include "MainForm.h"
+#include "ProgramFolder.h"
+
+#include <QFile>
+
+#include <unistd.h>
+
+namespace {
+// Qt looks for its settings and plugins beside the program, but where it cannot name the program's
+// folder (a name that is not text) it looks in the current folder: whoever put files there would
+// run their code. Started from the program's own folder, or from the root where even that is
+// unknown, the search stays among the program's files.
+void leaveAFolderQtCannotName()
+{
+    const QByteArray folder = ProgramFolder::folderOf(ProgramFolder::programFile());
+    if (!folder.isEmpty() && QFile::encodeName(QFile::decodeName(folder)) == folder)
+        return;
+    if (::chdir(folder.isEmpty() ? "/" : folder.constData()) != 0)
+        ::chdir("/");
+}
+} // namespace
 
 GameProgram::GameProgram() : form_(std::make_unique<TForm1>(clock_, random_, cards_))
 {
@@ -22,6 +42,7 @@ bool GameProgram::started() const
 
 int runGame(int argc, char** argv, const std::function<void(TForm1&)>& beforeShow)
 {
+    leaveAFolderQtCannotName();
     GapjackApplication app(argc, argv);
     app.setWindowIcon(appIcon());
 

@@ -54,7 +54,7 @@ installedCopy() {
 startProgram() {
   local name=$1 prefix=$2 folder=${3:-.} trace=${4:-}
   if [ -n "$trace" ]; then
-    (cd "$folder" && exec strace -f -qq -e trace=%file -o "$trace" "$prefix/bin/gapjack") 2>"$work/$name.log" &
+    (cd "$folder" && exec strace -f -qq -e trace=%file,chdir -o "$trace" "$prefix/bin/gapjack") 2>"$work/$name.log" &
   else
     (cd "$folder" && exec "$prefix/bin/gapjack") 2>"$work/$name.log" &
   fi
@@ -119,6 +119,17 @@ expectBaitUntouched() {
   [ -z "$touched" ] || fail "$name" "the current folder's library was looked at: $(head -n3 <<<"$touched")"
 }
 
+# Qt, unable to name the program's folder, looks for its settings and plugins by relative names:
+# the program must have left the folder it was started from before any such look.
+expectStartFolderLeft() {
+  local name=$1 trace=$2 left relative
+  left=$(grep -n ' chdir("/' "$trace" | head -n1 | cut -d: -f1)
+  relative=$(grep -nE '(AT_FDCWD, |[0-9]  (access|stat|lstat|open|readlink)\()"[^/"]' "$trace" | head -n1 || true)
+  [ -z "$relative" ] && return 0
+  [ -n "$left" ] && [ "$left" -lt "${relative%%:*}" ] \
+    || fail "$name" "a relative name looked up in the start folder: ${relative#*:}"
+}
+
 # Qt names a folder that is not valid text "."; the program finds its own all the same, and never
 # the library in the current folder, with or without one of its own.
 bait=$work/bait
@@ -127,9 +138,11 @@ cp "$work/installed/lib/gapjack/libCardFaces.so" "$bait/"
 strange=$(installedCopy $'caf\xe9 \xff')
 expectTable not-text "$strange" "$bait" "$work/not-text.trace"
 expectBaitUntouched not-text "$work/not-text.trace"
+expectStartFolderLeft not-text "$work/not-text.trace"
 rm "$strange/lib/gapjack/libCardFaces.so"
 expectFailureBox not-text-missing "$strange" "$bait" "$work/not-text-missing.trace"
 expectBaitUntouched not-text-missing "$work/not-text-missing.trace"
+expectStartFolderLeft not-text-missing "$work/not-text-missing.trace"
 
 if [ "$failures" -ne 0 ]; then
   echo "$failures check(s) failed" >&2
