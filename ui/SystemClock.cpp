@@ -20,9 +20,9 @@ bool armClockSetTimer(int fd)
 {
     timespec now{};
     clock_gettime(CLOCK_REALTIME, &now);
-    itimerspec alarm{};
-    alarm.it_value.tv_sec = now.tv_sec + 365 * 24 * 60 * 60;
-    return timerfd_settime(fd, TFD_TIMER_ABSTIME | TFD_TIMER_CANCEL_ON_SET, &alarm, nullptr) == 0;
+    itimerspec farAhead{};
+    farAhead.it_value.tv_sec = now.tv_sec + 365 * 24 * 60 * 60;
+    return timerfd_settime(fd, TFD_TIMER_ABSTIME | TFD_TIMER_CANCEL_ON_SET, &farAhead, nullptr) == 0;
 }
 
 // -1 where the system offers no such timer: waits then still end by the time they read, only
