@@ -137,7 +137,7 @@ private:
     // to the table while none shows, and each tells the table in words.
     void placeFocus();
     void updateSpokenTable();
-    QString spokenTable(bool withCards) const;
+    QString spokenTable(const QString& cards) const;
 
     // Money lives in the captions.
     int account() const;

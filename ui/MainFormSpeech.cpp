@@ -26,8 +26,8 @@ void TForm1::placeFocus()
         table_->setFocus();
 }
 
-// Outcomes still worth telling, the message line, the cards if asked, and the account.
-QString TForm1::spokenTable(bool withCards) const
+// Outcomes still worth telling, the message line, the cards (unless empty), and the account.
+QString TForm1::spokenTable(const QString& cards) const
 {
     QStringList parts;
     for (const QString& outcome : handOutcome_) {
@@ -35,8 +35,7 @@ QString TForm1::spokenTable(bool withCards) const
             parts << sentence(outcome);
     }
     parts << sentence(labMessage->text());
-    if (withCards)
-        parts << tableDescription();
+    parts << cards;
     parts << sentence(labAccount->accessibleName());
     parts.removeAll(QString());
     return parts.join(QLatin1Char(' '));
@@ -48,10 +47,10 @@ void TForm1::updateSpokenTable()
     const QString cards = tableDescription();
     if (table_->accessibleName() != cards)
         table_->setAccessibleName(cards);
-    const QString withoutCards = spokenTable(false);
+    const QString withoutCards = spokenTable(QString());
     if (table_->accessibleDescription() != withoutCards)
         table_->setAccessibleDescription(withoutCards);
-    const QString whole = spokenTable(true);
+    const QString whole = spokenTable(cards);
     for (QPushButton* button : {cmdAnteUp, cmdDouble, cmdStand}) {
         if (button->accessibleDescription() != whole)
             button->setAccessibleDescription(whole);
