@@ -1,5 +1,7 @@
 #include "ProgramFolder.h"
 
+#include <QFile>
+
 #include <unistd.h>
 
 QByteArray ProgramFolder::linkTarget(const QByteArray& link)
@@ -29,4 +31,9 @@ QByteArray ProgramFolder::folderOf(const QByteArray& file)
     if (!file.startsWith('/'))
         return {};
     return file.left(file.lastIndexOf('/') + 1);
+}
+
+bool ProgramFolder::namesAsText(const QByteArray& name)
+{
+    return QFile::encodeName(QFile::decodeName(name)) == name;
 }

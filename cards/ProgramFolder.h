@@ -18,4 +18,7 @@ QByteArray programFile();
 // that is not absolute.
 QByteArray folderOf(const QByteArray& file);
 
+// Whether Qt's text can carry this name and give back the same bytes.
+bool namesAsText(const QByteArray& name);
+
 } // namespace ProgramFolder

@@ -6,8 +6,6 @@
 #include "MainForm.h"
 #include "ProgramFolder.h"
 
-#include <QFile>
-
 #include <unistd.h>
 
 namespace {
@@ -18,7 +16,7 @@ namespace {
 void leaveAFolderQtCannotName()
 {
     const QByteArray folder = ProgramFolder::folderOf(ProgramFolder::programFile());
-    if (!folder.isEmpty() && QFile::encodeName(QFile::decodeName(folder)) == folder)
+    if (!folder.isEmpty() && ProgramFolder::namesAsText(folder))
         return;
     if (::chdir(folder.isEmpty() ? "/" : folder.constData()) != 0)
         ::chdir("/");

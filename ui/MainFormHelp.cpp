@@ -11,9 +11,8 @@
 QString TForm1::helpPagePath(const QByteArray& programFile)
 {
     const QByteArray page = programFile.left(programFile.lastIndexOf('/') + 1) + "index.htm";
-    const QString path = QFile::decodeName(page);
-    if (QFile::encodeName(path) == page)
-        return path;
+    if (ProgramFolder::namesAsText(page))
+        return QFile::decodeName(page);
     // Text cannot name this file, a URI can: byte for byte, in escapes.
     return QStringLiteral("file://") + QString::fromLatin1(page.toPercentEncoding("/"));
 }
