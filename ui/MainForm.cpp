@@ -4,8 +4,10 @@
 #include "CardFaces.h"
 #include "FramePlacement.h"
 #include "GamePace.h"
+#include "HandButton.h"
 #include "LinkLabel.h"
 #include "MakerAddress.h"
+#include "MenuBarKeyboard.h"
 #include "Stepper.h"
 #include "TableArea.h"
 #include "TableSize.h"
@@ -66,7 +68,7 @@ void useButtonColours(QWidget* widget)
 
 QPushButton* makeButton(QWidget* parent, const char* name, const QString& text, QRect place)
 {
-    auto* button = new QPushButton(text, parent);
+    auto* button = new HandButton(text, parent);
     button->setObjectName(QString::fromLatin1(name));
     button->setGeometry(place);
     button->setFont(arialBold(16));
@@ -174,6 +176,7 @@ void TForm1::createControls()
 
 void TForm1::createMenu()
 {
+    menuKeyboard_ = new MenuBarKeyboard(menuBar());
     Game1 = menuBar()->addMenu(tr("&Game"));
     New1 = Game1->addAction(tr("Start &Again"), QKeySequence(Qt::CTRL | Qt::Key_N), this, &TForm1::cmdNewGame_Click);
     N2 = Game1->addSeparator();

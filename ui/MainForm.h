@@ -14,6 +14,7 @@ class Clock;
 class QAction;
 class QLabel;
 class QMenu;
+class MenuBarKeyboard;
 class QPushButton;
 class QTimer;
 class RandomSource;
@@ -159,9 +160,16 @@ private:
     enum class KeyAction { PassOn, Nothing, AnteUp, Bet, NewGame, Stand, RaiseAnte, LowerAnte };
     KeyAction keyAction(int key) const;
 
-    // Runs one hand handler; a new game or the window closing abandons it at the wait it is in.
-    template <typename Steps> void runHand(Steps steps);
+    // The hand buttons' presses, which the buttons, the accessibility action and the key hook all
+    // reach through their handlers.
+    enum class HandPress { None, AnteUp, Bet, Stand };
+    void pressHand(HandPress press);
+    bool handButtonShown(HandPress press) const;
+    // Runs one hand; a new game or the window closing abandons it at the wait it is in.
+    void runHand(HandPress press);
     bool handAbandoned() const;
+    void anteUp();
+    void bet();
     void settle();
     void readyForNextAnte();
 
@@ -178,9 +186,10 @@ private:
     static constexpr int NoHand = -1;
     int gameNumber_ = 0;
     int handGame_ = NoHand;
-    // Hand handlers on the stack, each nested in the wait of the one before.
-    static constexpr int MaxNestedHands = 4;
-    int handDepth_ = 0;
+    // A hand is on the stack: running, or abandoned and not yet back from its wait.
+    bool handRunning_ = false;
+    // A hand pressed while an abandoned one was still on the stack; it starts once that has unwound.
+    HandPress pendingHand_ = HandPress::None;
     bool closing_ = false;
 
     QImage surface_;
@@ -209,6 +218,8 @@ private:
     Stepper* UpDown = nullptr;
     QTimer* Blinker = nullptr;
 
+    // Whether the menu bar holds the keyboard, which the key hook and the focus then leave to it.
+    MenuBarKeyboard* menuKeyboard_ = nullptr;
     QMenu* Game1 = nullptr;
     QAction* New1 = nullptr;
     QAction* N2 = nullptr;

@@ -8,24 +8,75 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTimer>
 
-template <typename Steps> void TForm1::runHand(Steps steps)
+#include <utility>
+
+// A press of a hand button. While a hand is on the stack a new game has abandoned it (a running hand
+// shows no hand button), and it unwinds at the end of the wait that served this press: the pressed
+// hand waits for that and starts right after it. Hands therefore never run inside one another.
+void TForm1::pressHand(HandPress press)
 {
-    // Each new game started inside a hand's wait, followed by a new hand, nests that hand inside the
-    // abandoned one's wait. Beyond a few levels the new hand is refused, so the stack stays bounded.
-    if (handDepth_ >= MaxNestedHands)
+    if (!handButtonShown(press))
         return;
-    const int outerHandGame = handGame_;
+    if (handRunning_) {
+        // Taken now, as the hand's first step would take it: its buttons go, so that the press
+        // counts once, and the ante stays what it was when pressed.
+        pendingHand_ = press;
+        Idle = false;
+        showAnteControls(false);
+        showBettingButtons(false);
+        return;
+    }
+    while (press != HandPress::None) {
+        runHand(press);
+        press = closing_ ? HandPress::None : std::exchange(pendingHand_, HandPress::None);
+    }
+}
+
+// Each hand button acts only while it is shown: a hidden button pressed through assistive
+// technology, or called in the middle of a hand, must not take or pay money.
+bool TForm1::handButtonShown(HandPress press) const
+{
+    switch (press) {
+    case HandPress::AnteUp:
+        return !cmdAnteUp->isHidden();
+    case HandPress::Bet:
+        return !cmdDouble->isHidden();
+    case HandPress::Stand:
+        return !cmdStand->isHidden();
+    case HandPress::None:
+        break;
+    }
+    return false;
+}
+
+void TForm1::runHand(HandPress press)
+{
     handGame_ = gameNumber_;
-    ++handDepth_;
+    handRunning_ = true;
+    const auto handEnded = qScopeGuard([this] {
+        handRunning_ = false;
+        handGame_ = NoHand;
+    });
     try {
-        steps();
+        switch (press) {
+        case HandPress::AnteUp:
+            anteUp();
+            break;
+        case HandPress::Bet:
+            bet();
+            break;
+        case HandPress::Stand:
+            settle();
+            break;
+        case HandPress::None:
+            break;
+        }
     } catch (const HandAbandoned&) {
         // The new game (or the closing window) has already set the table; nothing more to do.
     }
-    --handDepth_;
-    handGame_ = outerHandGame;
 }
 
 bool TForm1::handAbandoned() const
@@ -36,6 +87,8 @@ bool TForm1::handAbandoned() const
 void TForm1::StartGame(int account)
 {
     ++gameNumber_;
+    // A press still waiting for abandoned hands to unwind belongs to the game that ends here.
+    pendingHand_ = HandPress::None;
     ResetBlinker();
     Phase = PhasePlaceHolders;
     HandNo = -1;
@@ -65,66 +118,66 @@ void TForm1::StopGame()
     Blinker->start();
 }
 
-// Each hand handler acts only while its button is shown: a hidden button pressed through assistive
-// technology, or called in the middle of a hand, must not take or pay money.
 void TForm1::cmdAnteUp_Click()
 {
-    if (cmdAnteUp->isHidden())
-        return;
-    runHand([this] {
-        Idle = false;
-        Stake = ante();
-        setAccount(account() - Stake);
-        showAnteControls(false);
-        handOutcome_.clear();
-        setMessage(QString());
-        ++HandNo;
-        if (HandNo == HandsPerDeck)
-            HandNo = 0;
-        if (HandNo == 0) {
-            setMessage(QStringLiteral("Shuffling deck..."));
-            ShuffleDeck();
-        }
-        ShowSomeCards();
-
-        const int left = cards_.GetCardValue(Deck[leftCardPosition(HandNo)]);
-        const int right = cards_.GetCardValue(Deck[rightCardPosition(HandNo)]);
-        Spread = ComputeSpread(left, right);
-        if (Spread == PairSpread) {
-            ShowAllCards();
-            const int middle = cards_.GetCardValue(Deck[middleCardPosition(HandNo)]);
-            const Settlement pair = settlePair(left, middle, Stake);
-            setAccount(account() + pair.credit);
-            flashOutcome(pair.triple ? QStringLiteral("Triple! You won ") + QString::number(pair.won)
-                                     : QStringLiteral("Pair - tie hand!"));
-            readyForNextAnte();
-        } else {
-            if (Spread == ConsecutiveSpread)
-                setMessage(QStringLiteral("Consecutive pays %1:1").arg(PayOdds(PayTable, ConsecutiveSpread)));
-            else
-                setMessage(QStringLiteral("Spread %1 pays %2:1").arg(Spread).arg(PayOdds(PayTable, Spread)));
-            showBettingButtons(true);
-        }
-        Idle = true;
-    });
+    pressHand(HandPress::AnteUp);
 }
 
 void TForm1::cmdDouble_Click()
 {
-    if (cmdDouble->isHidden())
-        return;
-    runHand([this] {
-        setAccount(account() - Stake);
-        Stake = 2 * Stake;
-        settle();
-    });
+    pressHand(HandPress::Bet);
 }
 
 void TForm1::cmdStand_Click()
 {
-    if (cmdStand->isHidden())
-        return;
-    runHand([this] { settle(); });
+    pressHand(HandPress::Stand);
+}
+
+// Takes the ante and deals a hand; a pair is settled at once.
+void TForm1::anteUp()
+{
+    Idle = false;
+    Stake = ante();
+    setAccount(account() - Stake);
+    showAnteControls(false);
+    handOutcome_.clear();
+    setMessage(QString());
+    ++HandNo;
+    if (HandNo == HandsPerDeck)
+        HandNo = 0;
+    if (HandNo == 0) {
+        setMessage(QStringLiteral("Shuffling deck..."));
+        ShuffleDeck();
+    }
+    ShowSomeCards();
+
+    const int left = cards_.GetCardValue(Deck[leftCardPosition(HandNo)]);
+    const int right = cards_.GetCardValue(Deck[rightCardPosition(HandNo)]);
+    Spread = ComputeSpread(left, right);
+    if (Spread == PairSpread) {
+        ShowAllCards();
+        const int middle = cards_.GetCardValue(Deck[middleCardPosition(HandNo)]);
+        const Settlement pair = settlePair(left, middle, Stake);
+        setAccount(account() + pair.credit);
+        flashOutcome(pair.triple ? QStringLiteral("Triple! You won ") + QString::number(pair.won)
+                                 : QStringLiteral("Pair - tie hand!"));
+        readyForNextAnte();
+    } else {
+        if (Spread == ConsecutiveSpread)
+            setMessage(QStringLiteral("Consecutive pays %1:1").arg(PayOdds(PayTable, ConsecutiveSpread)));
+        else
+            setMessage(QStringLiteral("Spread %1 pays %2:1").arg(Spread).arg(PayOdds(PayTable, Spread)));
+        showBettingButtons(true);
+    }
+    Idle = true;
+}
+
+// A second ante doubles the stake; then the hand settles as for Stand.
+void TForm1::bet()
+{
+    setAccount(account() - Stake);
+    Stake = 2 * Stake;
+    settle();
 }
 
 // Bet and Stand alike: turn the middle card, pay, and get the table ready for the next ante or end

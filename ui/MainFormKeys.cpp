@@ -1,6 +1,7 @@
 // The game's keys, the ante stepper and Quit.
 #include "MainForm.h"
 
+#include "MenuBarKeyboard.h"
 #include "Stepper.h"
 
 #include <QKeyEvent>
@@ -72,6 +73,9 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event)
         return false;
     auto* widget = qobject_cast<QWidget*>(watched);
     if (!widget || widget->window() != this || !isActiveWindow() || !isEnabled())
+        return false;
+    // After Alt the arrows, Enter and the letters move in the menu bar and its menus, not the game.
+    if (menuKeyboard_->held())
         return false;
     const int key = static_cast<QKeyEvent*>(event)->key();
     if (type == QEvent::ShortcutOverride) {

@@ -1,6 +1,7 @@
 // The focus and what a screen reader hears of the table.
 #include "MainForm.h"
 
+#include "MenuBarKeyboard.h"
 #include "TableArea.h"
 
 #include <QLabel>
@@ -16,14 +17,18 @@ QString sentence(const QString& text)
 }
 } // namespace
 
+// The menu bar keeps the keyboard while the player moves in it: the focus follows the table once
+// the menu bar has let go, to where the table is then.
 void TForm1::placeFocus()
 {
-    if (!cmdAnteUp->isHidden())
-        cmdAnteUp->setFocus();
-    else if (!cmdDouble->isHidden())
-        cmdDouble->setFocus();
-    else
-        table_->setFocus();
+    menuKeyboard_->whenFree([this] {
+        if (!cmdAnteUp->isHidden())
+            cmdAnteUp->setFocus();
+        else if (!cmdDouble->isHidden())
+            cmdDouble->setFocus();
+        else
+            table_->setFocus();
+    });
 }
 
 // Outcomes still worth telling, the message line, the cards (unless empty), and the account.
