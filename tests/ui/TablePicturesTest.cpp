@@ -23,7 +23,9 @@ class TablePictures : public TableFixture
 protected:
     TablePictures()
     {
-        // Active, as the player's window is: the focused button shows its focus mark.
+        // Active, as the player's window is. The button the game gives the focus shows no focus
+        // mark: the style draws one only once the keyboard has moved the focus (Tab), and no
+        // picture here is taken after that.
         form->show();
         form->activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(form.get()));
