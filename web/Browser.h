@@ -33,8 +33,8 @@ public:
     // already there; an answer that does not fit is no answer.
     virtual int findExecutable(const std::string& file, std::span<char> result) = 0;
 
-    // Starts `program` with `parameters` as its whole parameter text, on behalf of the table
-    // window, and returns without waiting for it.
+    // Starts `program` on behalf of the table window with `parameters`, the target, as its one
+    // argument, unchanged; returns without waiting for it.
     virtual int shellExecute(const std::string& program, const std::string& parameters) = 0;
 
     // Throws PageError when the page cannot be deleted.
