@@ -2,7 +2,8 @@
 # A desktop test leaves nothing running however it ends: killed outright in the middle (as ctest
 # kills a test at its time-out, when no exit trap runs) or ended by its program. Each run carries a
 # probe in its environment, which everything it starts inherits, the session bus's daemons
-# included; a few seconds after the end no process may carry it.
+# included; a few seconds after the end no process may carry it, and the X server that was asked
+# to end has removed its socket.
 # Usage: desktop-leftovers.sh
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -38,23 +39,29 @@ expectNothingLeft() {
   cut -d' ' -f1 <<<"$left" | xargs -r kill -KILL 2>/dev/null || true
 }
 
-# The X server's lock file and socket go with it: a display number is not left taken.
+# The X server's socket goes with it. Another server may take its display number at once, so the
+# socket is known by its inode while the program ran ($2 holds the line the program wrote). The
+# server keeps no lock file: -displayfd leaves it out.
 expectDisplayFreed() {
-  local name=$1 display=$2
+  local name=$1 display socketInode
+  read -r display socketInode <"$2"
   display=${display#:}
-  [ -e "/tmp/.X$display-lock" ] && fail "$name" "the lock file of display :$display is left"
-  [ -e "/tmp/.X11-unix/X$display" ] && fail "$name" "the socket of display :$display is left"
+  [ "$(stat -c %i "/tmp/.X11-unix/X$display" 2>/dev/null)" = "$socketInode" ] \
+    && fail "$name" "the socket of display :$display is left"
   return 0
 }
 
-# Stands in for a test program: tells which display it runs on, then waits.
-waiter=$work/waiter
-cat >"$waiter" <<'WAITER'
+# Stands in for a test program: writes which display it runs on and the inode of its server's
+# socket, then waits, or ends with status 3 when told "end".
+program=$work/program
+cat >"$program" <<'PROGRAM'
 #!/bin/sh
-echo "$DISPLAY" >"$GAPJACK_WAITER_STARTED.new" && mv "$GAPJACK_WAITER_STARTED.new" "$GAPJACK_WAITER_STARTED"
+echo "$DISPLAY $(stat -c %i "/tmp/.X11-unix/X${DISPLAY#:}")" >"$GAPJACK_PROGRAM_STARTED.new"
+mv "$GAPJACK_PROGRAM_STARTED.new" "$GAPJACK_PROGRAM_STARTED"
+[ "${1:-}" = end ] && exit 3
 exec sleep 600
-WAITER
-chmod +x "$waiter"
+PROGRAM
+chmod +x "$program"
 
 # Kills $1 and every process below it with SIGKILL, as ctest kills a test at its time-out: each is
 # stopped first, so that it starts no more, then its children are killed, then it.
@@ -68,13 +75,13 @@ killTree() {
   kill -KILL "$pid" 2>/dev/null || true
 }
 
-# Runs a desktop script ($3...) whose program is the waiter, and once the waiter runs, with the
+# Runs a desktop script ($3...) whose program waits, and once it runs, with the
 # display, both buses, the registry and the window manager up, kills the script with SIGKILL: the
 # script alone when $2 is "script", or with every process below it when $2 is "tree".
 killedInTheMiddle() {
   local name=$1 how=$2 probe="$1-$$-$RANDOM" started=$work/$1.started pid tries shown helper
   shift 2
-  GAPJACK_LEFTOVER_PROBE=$probe GAPJACK_WAITER_STARTED=$started "$@" >"$work/$name.log" 2>&1 &
+  GAPJACK_LEFTOVER_PROBE=$probe GAPJACK_PROGRAM_STARTED=$started "$@" >"$work/$name.log" 2>&1 &
   pid=$!
   for tries in $(seq 300); do
     [ -e "$started" ] && break
@@ -97,24 +104,24 @@ killedInTheMiddle() {
   fi
   wait "$pid" 2>/dev/null || true
   expectNothingLeft "$name" "$probe"
-  # Killed outright along with the script, the X server has no chance to remove its lock file and
-  # socket; the next server on that display takes them over.
-  [ "$how" = script ] && [ -e "$started" ] && expectDisplayFreed "$name" "$(cat "$started")"
+  # Killed outright along with the script, the X server has no chance to remove its socket; the
+  # next server on that display takes it over.
+  [ "$how" = script ] && [ -e "$started" ] && expectDisplayFreed "$name" "$started"
   return 0
 }
 
-killedInTheMiddle on-desktop script "$here/on-desktop.sh" "$waiter"
-killedInTheMiddle on-desktop-as-ctest-kills tree "$here/on-desktop.sh" "$waiter"
-killedInTheMiddle screen-reader-bus script "$here/screen-reader-bus.sh" "$waiter"
+killedInTheMiddle on-desktop script "$here/on-desktop.sh" "$program"
+killedInTheMiddle on-desktop-as-ctest-kills tree "$here/on-desktop.sh" "$program"
+killedInTheMiddle screen-reader-bus script "$here/screen-reader-bus.sh" "$program"
 
 # Ended by its program, the script ends with the program's status and leaves nothing either.
 probe="normal-end-$$-$RANDOM"
 status=0
-GAPJACK_LEFTOVER_PROBE=$probe "$here/on-desktop.sh" sh -c 'echo "$DISPLAY" >"$1"; exit 3' sh "$work/normal.started" \
+GAPJACK_LEFTOVER_PROBE=$probe GAPJACK_PROGRAM_STARTED=$work/normal.started "$here/on-desktop.sh" "$program" end \
   >"$work/normal.log" 2>&1 || status=$?
 [ "$status" = 3 ] || fail normal "exit status $status, not the program's 3: $(cat "$work/normal.log")"
 expectNothingLeft normal "$probe"
-[ -e "$work/normal.started" ] && expectDisplayFreed normal "$(cat "$work/normal.started")"
+[ -e "$work/normal.started" ] && expectDisplayFreed normal "$work/normal.started"
 
 if [ "$failures" -ne 0 ]; then
   echo "$failures check(s) failed" >&2
