@@ -26,20 +26,18 @@ constexpr int LongWaitMs = 60000;
 // Far below LongWaitMs, far above any scheduling delay.
 constexpr qint64 AtOnceMs = 10000;
 
-// A wall clock that runs on with real time from a chosen reading. It starts running when it is
-// first read, by the wait, so that however long the table takes to build on a busy machine, a wait
-// starts at the chosen reading. Another thread can set it, as an administrator or a time service
-// sets the system's clock, and then sends the notice that the kernel sends.
+// A wall clock that runs on with real time from a chosen reading. Another thread can set it, as
+// an administrator or a time service sets the system's clock, and then sends the notice that the
+// kernel sends.
 class SettableWallClock
 {
 public:
-    explicit SettableWallClock(const QDateTime& start) : start_(start) {}
+    explicit SettableWallClock(const QDateTime& start) : start_(start) { sinceStart_.start(); }
     ~SettableWallClock() { close(noticeFd); }
 
     QDateTime now()
     {
-        if (readings++ == 0)
-            sinceStart_.start();
+        ++readings;
         return start_.addMSecs(sinceStart_.elapsed() + offsetMs_);
     }
     // Reads the chosen start again from now on.
