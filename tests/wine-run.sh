@@ -49,6 +49,8 @@ case $1 in
   fi
   ;;
 --stop)
+  # A prefix never made has nothing running.
+  [ -d "$WINEPREFIX" ] || exit 0
   wineserver -k 2>/dev/null || true
   # Returns once the server has gone, so nothing of Wine outlives the caller.
   wineserver -w
