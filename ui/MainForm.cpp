@@ -6,6 +6,7 @@
 #include "GamePace.h"
 #include "LinkLabel.h"
 #include "MakerAddress.h"
+#include "MessageLine.h"
 #include "Stepper.h"
 #include "TableArea.h"
 #include "TableSize.h"
@@ -107,7 +108,7 @@ void TForm1::createControls()
     setColours(table_, Yellow, Qt::black);
     setCentralWidget(table_);
 
-    labMessage = makeLabel<QLabel>(table_, "labMessage", {24, 136, 273, 26}, arialBold(19));
+    labMessage = makeLabel<MessageLine>(table_, "labMessage", {24, 136, 273, 26}, arialBold(19));
     labMessage->setAlignment(Qt::AlignCenter);
     setColours(labMessage, Yellow, Qt::black);
     labMessage->setAutoFillBackground(true);

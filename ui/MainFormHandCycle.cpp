@@ -4,7 +4,9 @@
 #include "CardFaces.h"
 #include "Deck.h"
 #include "HandAbandoned.h"
+#include "MessageLine.h"
 #include "Stepper.h"
+#include "TableArea.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -40,7 +42,6 @@ void TForm1::StartGame(int account)
     Phase = PhasePlaceHolders;
     HandNo = -1;
     Idle = true;
-    handOutcome_.clear();
     setAccount(account);
     setStakeLimit(stakeLimitFor(account));
     moveAnte(MinimumAnte);
@@ -61,6 +62,7 @@ void TForm1::StopGame()
     showAnteControls(false);
     showBettingButtons(false);
     setMessage(QStringLiteral("Choose Game>Start Again"));
+    announceNews();
     setMessageTransparent(false);
     Blinker->start();
 }
@@ -76,7 +78,6 @@ void TForm1::cmdAnteUp_Click()
         Stake = ante();
         setAccount(account() - Stake);
         showAnteControls(false);
-        handOutcome_.clear();
         setMessage(QString());
         ++HandNo;
         if (HandNo == HandsPerDeck)
@@ -103,6 +104,7 @@ void TForm1::cmdAnteUp_Click()
                 setMessage(QStringLiteral("Consecutive pays %1:1").arg(PayOdds(PayTable, ConsecutiveSpread)));
             else
                 setMessage(QStringLiteral("Spread %1 pays %2:1").arg(Spread).arg(PayOdds(PayTable, Spread)));
+            announceNews();
             showBettingButtons(true);
         }
         Idle = true;
@@ -157,7 +159,7 @@ void TForm1::settle()
 void TForm1::flashOutcome(const QString& outcome)
 {
     setMessage(outcome);
-    handOutcome_ << outcome;
+    announceNews();
     BlinkMessage();
 }
 
@@ -180,7 +182,6 @@ void TForm1::setAccount(int value)
 {
     labAccount->setText(QString::number(value));
     labAccount->setAccessibleName(tr("Account %1").arg(value));
-    updateSpokenTable();
 }
 
 int TForm1::ante() const
@@ -204,7 +205,7 @@ void TForm1::moveAnte(int value)
 void TForm1::setMessage(const QString& text)
 {
     labMessage->setText(text);
-    updateSpokenTable();
+    updateSpokenMessage();
 }
 
 int TForm1::stakeLimit() const
@@ -231,6 +232,10 @@ void TForm1::showAnteControls(bool shown)
 
 void TForm1::showBettingButtons(bool shown)
 {
+    // Qt would pass the focus from a hiding button to the other one first, and a screen reader
+    // would say that one; the table takes it at once instead.
+    if (!shown && (focusWidget() == cmdDouble || focusWidget() == cmdStand))
+        table_->setFocus();
     for (QPushButton* button : {cmdDouble, cmdStand}) {
         button->setEnabled(shown);
         button->setVisible(shown);
