@@ -33,13 +33,14 @@ QString listed(const QStringList& items)
     return items.first(items.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(" and ") + items.last();
 }
 
-// Clauses said in one breath: every pause costs time that the next key press may cut off.
-QString oneSentence(QStringList clauses)
+// Clauses said as one sentence: every pause, a stop more than a comma, costs time that the next
+// key press may cut off.
+QString oneSentence(QStringList clauses, const QString& pause)
 {
     clauses.removeAll(QString());
     for (int i = 0; i < clauses.size(); ++i)
         clauses[i][0] = i == 0 ? clauses[i][0].toUpper() : clauses[i][0].toLower();
-    return clauses.join(QStringLiteral(", "));
+    return clauses.join(pause);
 }
 } // namespace
 
@@ -70,7 +71,11 @@ void TForm1::announceNews()
     // Bet or Stand has settled the hand; a pair only returns the ante or pays a triple.
     if (middleTurned && Spread != PairSpread)
         clauses << labAccount->accessibleName();
-    labMessage->announce(oneSentence(clauses));
+    // The odds follow the outer cards without a pause: then they and "Bet push button" are heard
+    // whole before a key pressed five seconds after the ante, "Six and seven consecutive pays 4 to 1"
+    // too.
+    const bool dealt = !turned.isEmpty() && !middleTurned;
+    labMessage->announce(oneSentence(clauses, dealt ? QStringLiteral(" ") : QStringLiteral(", ")));
 }
 
 void TForm1::forgetToldSlot(Slot slot)

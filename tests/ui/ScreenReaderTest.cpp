@@ -67,7 +67,7 @@ TEST_F(ScreenReader, EachKeyBringsTheNewsOfItsStepOnceInOrder)
               (QStringList{"focus Table", "notice Seven, seven and seven, triple! You won 55", "focus cmdAnteUp: Ante Up"}))
         << "a pair tells all three cards and the outcome; not the shuffle nor a half-dealt table";
     EXPECT_EQ(heardAfter(Qt::Key_Return),
-              (QStringList{"focus Table", "notice Six and jack, spread 4 pays 1 to 1", "focus cmdDouble: Bet"}))
+              (QStringList{"focus Table", "notice Six and jack spread 4 pays 1 to 1", "focus cmdDouble: Bet"}))
         << "the outer cards, the odds, then Bet";
     EXPECT_EQ(heardAfter(Qt::Key_Shift),
               (QStringList{"focus Table", "notice Nine, you won 5, account 160", "focus cmdAnteUp: Ante Up"}));
@@ -78,7 +78,7 @@ TEST_F(ScreenReader, EachKeyBringsTheNewsOfItsStepOnceInOrder)
         EXPECT_EQ(heardAfter(Qt::Key_Up), QStringList());
     ASSERT_EQ(ante(), 80);
     EXPECT_EQ(heardAfter(Qt::Key_Return),
-              (QStringList{"focus Table", "notice Eight and nine, consecutive pays 4 to 1", "focus cmdDouble: Bet"}));
+              (QStringList{"focus Table", "notice Eight and nine consecutive pays 4 to 1", "focus cmdDouble: Bet"}));
     EXPECT_EQ(heardAfter(Qt::Key_Return),
               (QStringList{"focus Table", "notice Two, you lose, account 0", "notice You're broke!",
                            "notice Choose Game, Start Again"}))
@@ -97,7 +97,7 @@ TEST_F(ScreenReader, NothingIsSaidOfATableStillBeingDealt)
         EXPECT_TRUE(QApplication::focusWidget()->isVisible());
         focusDuringWaits << focus->text(QAccessible::Name) + focus->text(QAccessible::Description);
     };
-    EXPECT_EQ(heardAfter(Qt::Key_Return).value(1), "notice Ace and five, spread 8 pays 1 to 1");
+    EXPECT_EQ(heardAfter(Qt::Key_Return).value(1), "notice Ace and five spread 8 pays 1 to 1");
     EXPECT_FALSE(focusDuringWaits.isEmpty());
     EXPECT_EQ(focusDuringWaits.filter(QRegularExpression(".")), QStringList()) << "the table says nothing";
     for (const char* name : {"cmdDouble", "cmdStand"}) {
@@ -122,7 +122,7 @@ TEST_F(ScreenReader, TheNoticeSpeaksWithoutARoleNameAndTheLineReadsInWords)
     press(Qt::Key_Return);
     EXPECT_EQ(message(), "Consecutive pays 4:1") << "the line still shows the odds as ever";
     EXPECT_EQ(line->text(QAccessible::Name), "Consecutive pays 4 to 1");
-    EXPECT_EQ(notice->text(QAccessible::Name), "Eight and nine, consecutive pays 4 to 1");
+    EXPECT_EQ(notice->text(QAccessible::Name), "Eight and nine consecutive pays 4 to 1");
 }
 
 TEST_F(ScreenReader, TabMovesOnlyAmongTheShownButtons)

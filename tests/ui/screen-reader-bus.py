@@ -158,7 +158,7 @@ class Table:
 
 # The news of each step, in words a voice reads without punctuation.
 RANK = r"(ace|two|three|four|five|six|seven|eight|nine|ten|jack|queen|king)"
-DEALT = re.compile(rf"^{RANK} and {RANK}, (spread \d+|consecutive) pays \d+ to 1$", re.I)
+DEALT = re.compile(rf"^{RANK} and {RANK} (spread \d+|consecutive) pays \d+ to 1$", re.I)
 PAIR = re.compile(rf"^{RANK}, {RANK} and {RANK}, (pair, tie hand!|triple! You won \d+)$", re.I)
 SETTLED = re.compile(rf"^{RANK}, you (won \d+|lose), account \d+$", re.I)
 
