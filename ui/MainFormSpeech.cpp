@@ -33,8 +33,8 @@ QString listed(const QStringList& items)
     return items.first(items.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(" and ") + items.last();
 }
 
-// Clauses said as one sentence: every pause, a stop more than a comma, costs time that the next
-// key press may cut off.
+// Clauses said as one sentence, with commas: a full stop would pause longer, and every pause costs
+// time that the next key press may cut off.
 QString oneSentence(QStringList clauses, const QString& pause)
 {
     clauses.removeAll(QString());
@@ -75,7 +75,9 @@ void TForm1::announceNews()
     // whole before a key pressed five seconds after the ante, "Six and seven consecutive pays 4 to 1"
     // too.
     const bool dealt = !turned.isEmpty() && !middleTurned;
-    labMessage->announce(oneSentence(clauses, dealt ? QStringLiteral(" ") : QStringLiteral(", ")));
+    const QString words = oneSentence(clauses, dealt ? QStringLiteral(" ") : QStringLiteral(", "));
+    if (!words.isEmpty())
+        labMessage->announce(words);
 }
 
 void TForm1::forgetToldSlot(Slot slot)

@@ -71,6 +71,13 @@ MessageLine::MessageLine(QWidget* parent) : QLabel(parent), notice_(new QObject(
     QAccessible::installFactory(messageLineFactory);
 }
 
+// The notice goes first, while the line its accessible object reads is still whole.
+MessageLine::~MessageLine()
+{
+    delete notice_;
+    notice_ = nullptr;
+}
+
 void MessageLine::announce(const QString& words)
 {
     announcement_ = words;

@@ -11,6 +11,7 @@ class MessageLine : public QLabel
 
 public:
     explicit MessageLine(QWidget* parent);
+    ~MessageLine() override;
 
     // Has assistive technology speak these words now. They stay the notice's text until the next.
     void announce(const QString& words);
