@@ -8,6 +8,7 @@
 #include "LinkLabel.h"
 #include "MakerAddress.h"
 #include "MenuBarKeyboard.h"
+#include "MessageLine.h"
 #include "Stepper.h"
 #include "TableArea.h"
 #include "TableSize.h"
@@ -109,7 +110,7 @@ void TForm1::createControls()
     setColours(table_, Yellow, Qt::black);
     setCentralWidget(table_);
 
-    labMessage = makeLabel<QLabel>(table_, "labMessage", {24, 136, 273, 26}, arialBold(19));
+    labMessage = makeLabel<MessageLine>(table_, "labMessage", {24, 136, 273, 26}, arialBold(19));
     labMessage->setAlignment(Qt::AlignCenter);
     setColours(labMessage, Yellow, Qt::black);
     labMessage->setAutoFillBackground(true);

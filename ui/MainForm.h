@@ -11,6 +11,7 @@
 
 class CardFaces;
 class Clock;
+class MessageLine;
 class QAction;
 class QLabel;
 class QMenu;
@@ -90,7 +91,7 @@ public:
     QImage& cardSurface() override { return surface_; }
     void cardSurfaceChanged(const QRect& logicalRect) override;
 
-    // What the three slots show, in words, as a screen reader reads the table.
+    // What the three slots show, in words.
     QString tableDescription() const;
 
     // Game state.
@@ -134,11 +135,16 @@ private:
     void drawSymbolAt(Slot slot);
     void recordSlot(Slot slot, int shows);
 
-    // A screen reader speaks what has the focus: it goes to the control a player presses next, or
-    // to the table while none shows, and each tells the table in words.
+    // The focus goes to the control a player presses next, or to the table while none shows.
     void placeFocus();
-    void updateSpokenTable();
-    QString spokenTable(const QString& cards) const;
+    // A screen reader hears the news once it shows: the cards turned since the last announcement,
+    // the message line, and once Bet or Stand has settled a hand the account; in words that a
+    // voice reads without punctuation, short enough to be heard before the next key press.
+    void announceNews();
+    // A slot that shows a back or the empty symbol again has its next card told afresh.
+    void forgetToldSlot(Slot slot);
+    // The message line in words, for reviewing the screen.
+    void updateSpokenMessage();
 
     // Money lives in the captions.
     int account() const;
@@ -149,7 +155,7 @@ private:
     int stakeLimit() const;
     void setStakeLimit(int value);
     void setMessage(const QString& text);
-    // Shows an outcome on the message line, flashes it, and keeps it for the spoken table.
+    // Shows an outcome on the message line, announces it and flashes it.
     void flashOutcome(const QString& outcome);
 
     // The message line's looks.
@@ -203,11 +209,11 @@ private:
     static constexpr int SlotShowsSymbol = 0;
     static constexpr int SlotShowsBack = -1;
     std::array<int, 4> slotShows_{};
-    // The outcomes flashed since the last ante, as a screen reader is told them afterwards.
-    QStringList handOutcome_;
+    // What each slot showed when a screen reader was last told the table.
+    std::array<int, 4> toldShows_{};
 
     TableArea* table_ = nullptr;
-    QLabel* labMessage = nullptr;
+    MessageLine* labMessage = nullptr;
     QLabel* labAnte = nullptr;
     QLabel* labAccount = nullptr;
     QLabel* Label1 = nullptr;

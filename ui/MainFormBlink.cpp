@@ -2,8 +2,8 @@
 #include "MainForm.h"
 
 #include "GamePace.h"
+#include "MessageLine.h"
 
-#include <QLabel>
 #include <QScopeGuard>
 #include <QTimer>
 

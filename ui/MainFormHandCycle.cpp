@@ -4,7 +4,9 @@
 #include "CardFaces.h"
 #include "Deck.h"
 #include "HandAbandoned.h"
+#include "MessageLine.h"
 #include "Stepper.h"
+#include "TableArea.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -93,7 +95,6 @@ void TForm1::StartGame(int account)
     Phase = PhasePlaceHolders;
     HandNo = -1;
     Idle = true;
-    handOutcome_.clear();
     setAccount(account);
     setStakeLimit(stakeLimitFor(account));
     moveAnte(MinimumAnte);
@@ -114,6 +115,7 @@ void TForm1::StopGame()
     showAnteControls(false);
     showBettingButtons(false);
     setMessage(QStringLiteral("Choose Game>Start Again"));
+    announceNews();
     setMessageTransparent(false);
     Blinker->start();
 }
@@ -140,7 +142,6 @@ void TForm1::anteUp()
     Stake = ante();
     setAccount(account() - Stake);
     showAnteControls(false);
-    handOutcome_.clear();
     setMessage(QString());
     ++HandNo;
     if (HandNo == HandsPerDeck)
@@ -167,6 +168,7 @@ void TForm1::anteUp()
             setMessage(QStringLiteral("Consecutive pays %1:1").arg(PayOdds(PayTable, ConsecutiveSpread)));
         else
             setMessage(QStringLiteral("Spread %1 pays %2:1").arg(Spread).arg(PayOdds(PayTable, Spread)));
+        announceNews();
         showBettingButtons(true);
     }
     Idle = true;
@@ -210,7 +212,7 @@ void TForm1::settle()
 void TForm1::flashOutcome(const QString& outcome)
 {
     setMessage(outcome);
-    handOutcome_ << outcome;
+    announceNews();
     BlinkMessage();
 }
 
@@ -233,7 +235,6 @@ void TForm1::setAccount(int value)
 {
     labAccount->setText(QString::number(value));
     labAccount->setAccessibleName(tr("Account %1").arg(value));
-    updateSpokenTable();
 }
 
 int TForm1::ante() const
@@ -257,7 +258,7 @@ void TForm1::moveAnte(int value)
 void TForm1::setMessage(const QString& text)
 {
     labMessage->setText(text);
-    updateSpokenTable();
+    updateSpokenMessage();
 }
 
 int TForm1::stakeLimit() const
@@ -284,6 +285,10 @@ void TForm1::showAnteControls(bool shown)
 
 void TForm1::showBettingButtons(bool shown)
 {
+    // Qt would pass the focus from a hiding button to the other one first, and a screen reader
+    // would say that one; the table takes it at once instead, unless the menu bar holds the keyboard.
+    if (!shown && !menuKeyboard_->held() && (focusWidget() == cmdDouble || focusWidget() == cmdStand))
+        table_->setFocus();
     for (QPushButton* button : {cmdDouble, cmdStand}) {
         button->setEnabled(shown);
         button->setVisible(shown);

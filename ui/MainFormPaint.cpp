@@ -58,7 +58,6 @@ void TForm1::FormPaint()
     for (Slot slot : Slots)
         drawSlot(slot);
     inFormPaint_ = false;
-    updateSpokenTable();
 }
 
 void TForm1::drawSlot(Slot slot)
@@ -159,8 +158,7 @@ void TForm1::drawSymbolAt(Slot slot)
 void TForm1::recordSlot(Slot slot, int shows)
 {
     slotShows_[slot] = shows;
-    if (!inFormPaint_)
-        updateSpokenTable();
+    forgetToldSlot(slot);
 }
 
 QString TForm1::tableDescription() const

@@ -184,17 +184,17 @@ TEST_F(TablePaint, TheStarfieldLiesUnscaledAtTheTopLeft)
     EXPECT_EQ(surface.size(), QSize(324, 251) * ratio);
 }
 
-TEST_F(TablePaint, TheTableTellsAScreenReaderWhatThePlayerSees)
+TEST_F(TablePaint, TheTableKnowsWhatEachSlotShowsThroughTheDeal)
 {
     dealFirstHand();
     QStringList during;
-    clock.onWait = [&](int) { during << table()->accessibleName(); };
+    clock.onWait = [&](int) { during << form->tableDescription(); };
     form->cmdAnteUp_Click();
     form->cmdStand_Click();
     EXPECT_EQ(during.value(0), "Left: face down. Middle: empty. Right: empty.");
     EXPECT_EQ(during.value(1), "Left: seven of hearts. Middle: face down. Right: face down.");
     EXPECT_EQ(during.value(2), "Left: seven of hearts. Middle: face down. Right: queen of spades.");
-    EXPECT_EQ(table()->accessibleName(), "Left: seven of hearts. Middle: king of clubs. Right: queen of spades.");
+    EXPECT_EQ(form->tableDescription(), "Left: seven of hearts. Middle: king of clubs. Right: queen of spades.");
 }
 
 TEST_F(TablePaint, AWaitEndsAfterItsTimeAtMidnightOrWhenTheClockTurns)
