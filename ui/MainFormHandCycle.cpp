@@ -4,6 +4,7 @@
 #include "CardFaces.h"
 #include "Deck.h"
 #include "HandAbandoned.h"
+#include "MenuBarKeyboard.h"
 #include "MessageLine.h"
 #include "Stepper.h"
 #include "TableArea.h"
