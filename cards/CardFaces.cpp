@@ -8,9 +8,9 @@
 
 namespace {
 
-QByteArray pathIn(const QByteArray& folder, const QByteArray& name)
+std::string pathIn(const std::string& folder, const std::string& name)
 {
-    return folder.endsWith('/') ? folder + name : folder + '/' + name;
+    return !folder.empty() && folder.back() == '/' ? folder + name : folder + '/' + name;
 }
 
 template <typename Function>
@@ -21,37 +21,37 @@ Function resolve(void* library, const char* name)
 
 } // namespace
 
-CardFaces::CardFaces(QList<QByteArray> folders) : folders_(std::move(folders)) {}
+CardFaces::CardFaces(std::vector<std::string> folders) : folders_(std::move(folders)) {}
 
-QString CardFaces::libraryFileName()
+std::string CardFaces::libraryFileName()
 {
-    return QStringLiteral("libCardFaces.so");
+    return "libCardFaces.so";
 }
 
-QList<QByteArray> CardFaces::defaultFolders()
+std::vector<std::string> CardFaces::defaultFolders()
 {
     return foldersBeside(ProgramFolder::programFile());
 }
 
-QList<QByteArray> CardFaces::foldersBeside(const QByteArray& programFile)
+std::vector<std::string> CardFaces::foldersBeside(const std::string& programFile)
 {
-    const QByteArray folder = ProgramFolder::folderOf(programFile);
-    if (folder.isEmpty())
+    const std::string folder = ProgramFolder::folderOf(programFile);
+    if (folder.empty())
         return {};
     return {folder, folder + "../lib/gapjack/"};
 }
 
 bool CardFaces::load()
 {
-    const QByteArray name = libraryFileName().toLatin1();
-    for (const QByteArray& folder : folders_) {
-        const QByteArray path = pathIn(folder, name);
+    const std::string name = libraryFileName();
+    for (const std::string& folder : folders_) {
+        const std::string path = pathIn(folder, name);
         struct stat info;
-        if (::stat(path.constData(), &info) != 0)
+        if (::stat(path.c_str(), &info) != 0)
             continue;
         // Loaded by the system's own name for it: Qt's loader takes names as text, and a folder
         // name that is not valid text would not survive the trip.
-        void* library = isWholeSharedObject(path) ? ::dlopen(path.constData(), RTLD_NOW | RTLD_LOCAL) : nullptr;
+        void* library = isWholeSharedObject(path) ? ::dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL) : nullptr;
         if (!library)
             return false;
         initializeDeck_ = resolve<InitializeDeckFn>(library, "InitializeDeck");
@@ -65,25 +65,25 @@ bool CardFaces::load()
     return false;
 }
 
-bool CardFaces::InitializeDeck(CardWindow* window)
+bool CardFaces::InitializeDeck(CardSurface* window)
 {
     ready_ = load() && initializeDeck_(window);
     return ready_;
 }
 
-void CardFaces::DrawCard(CardWindow* window, int card, int x, int y) const
+void CardFaces::DrawCard(CardSurface* window, int card, int x, int y) const
 {
     if (ready_)
         drawCard_(window, card, x, y);
 }
 
-void CardFaces::DrawBack(CardWindow* window, int design, int x, int y) const
+void CardFaces::DrawBack(CardSurface* window, int design, int x, int y) const
 {
     if (ready_)
         drawBack_(window, design, x, y);
 }
 
-void CardFaces::DrawSymbol(CardWindow* window, int design, int x, int y) const
+void CardFaces::DrawSymbol(CardSurface* window, int design, int x, int y) const
 {
     if (ready_)
         drawSymbol_(window, design, x, y);
@@ -94,7 +94,8 @@ int CardFaces::GetCardValue(int card) const
     return ready_ ? getCardValue_(card) : 0;
 }
 
-QString CardFaces::CardName(int card) const
+std::string CardFaces::CardName(int card) const
 {
-    return ready_ ? QString::fromUtf8(cardName_(card)) : QString();
+    const char* name = ready_ ? cardName_(card) : nullptr;
+    return name ? std::string(name) : std::string();
 }

@@ -4,15 +4,32 @@
 #include "CardFacesExports.h"
 #include "CardPainter.h"
 
+#include <QGuiApplication>
 #include <QPainter>
 
 #include <cmath>
 
 namespace {
 
+// The pictures' letters need Qt's fonts, and those an application object. A program that loaded
+// the library without making one (the table's tests, which know no toolkit) gets one of the
+// library's own, which shows nothing and lives as long as the program.
+void ensureApplication()
+{
+    if (QCoreApplication::instance())
+        return;
+    static int argc = 3;
+    static char name[] = "CardFaces";
+    static char platformOption[] = "-platform";
+    static char offscreen[] = "offscreen";
+    static char* argv[] = {name, platformOption, offscreen, nullptr};
+    new QGuiApplication(argc, argv);
+}
+
 template <typename Paint>
 QImage render(qreal devicePixelRatio, Paint paint)
 {
+    ensureApplication();
     QImage picture(static_cast<int>(std::ceil(CardWidth * devicePixelRatio)),
                    static_cast<int>(std::ceil(CardHeight * devicePixelRatio)), QImage::Format_RGB32);
     picture.setDevicePixelRatio(devicePixelRatio);

@@ -1,8 +1,7 @@
 #include "LibraryFileCheck.h"
 
-#include <QByteArray>
-
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 #include <fcntl.h>
 #include <link.h>
@@ -33,7 +32,7 @@ bool readAt(int fd, void* into, std::size_t size, off_t offset)
     return true;
 }
 
-bool holdsWholeSharedObject(int fd, quint64 fileSize)
+bool holdsWholeSharedObject(int fd, std::uint64_t fileSize)
 {
     ElfW(Ehdr) header;
     if (!readAt(fd, &header, sizeof header, 0))
@@ -43,7 +42,7 @@ bool holdsWholeSharedObject(int fd, quint64 fileSize)
         || header.e_type != ET_DYN || header.e_phentsize != sizeof(ElfW(Phdr)))
         return false;
 
-    const quint64 tableSize = quint64(header.e_phnum) * sizeof(ElfW(Phdr));
+    const std::uint64_t tableSize = std::uint64_t(header.e_phnum) * sizeof(ElfW(Phdr));
     if (header.e_phoff > fileSize || tableSize > fileSize - header.e_phoff)
         return false;
     for (int i = 0; i < header.e_phnum; ++i) {
@@ -58,18 +57,18 @@ bool holdsWholeSharedObject(int fd, quint64 fileSize)
 
 } // namespace
 
-bool isWholeSharedObject(const QByteArray& path)
+bool isWholeSharedObject(const std::string& path)
 {
     // Only a regular file is ever opened; should the name change hands before the open, the open
     // does not wait on what it finds and the check is made again on what was opened.
     struct stat info;
-    if (::stat(path.constData(), &info) != 0 || !isRegularFile(info))
+    if (::stat(path.c_str(), &info) != 0 || !isRegularFile(info))
         return false;
-    const int fd = ::open(path.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0)
         return false;
     const bool whole = ::fstat(fd, &info) == 0 && isRegularFile(info)
-                       && holdsWholeSharedObject(fd, quint64(info.st_size));
+                       && holdsWholeSharedObject(fd, std::uint64_t(info.st_size));
     ::close(fd);
     return whole;
 }

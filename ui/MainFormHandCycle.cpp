@@ -4,11 +4,7 @@
 #include "CardFaces.h"
 #include "Deck.h"
 #include "HandAbandoned.h"
-#include "Stepper.h"
-
-#include <QLabel>
-#include <QPushButton>
-#include <QTimer>
+#include "Text.h"
 
 template <typename Steps> void TForm1::runHand(Steps steps)
 {
@@ -30,7 +26,7 @@ template <typename Steps> void TForm1::runHand(Steps steps)
 
 bool TForm1::handAbandoned() const
 {
-    return handGame_ != NoHand && (closing_ || handGame_ != gameNumber_);
+    return handGame_ != NoHand && (isClosed() || handGame_ != gameNumber_);
 }
 
 void TForm1::StartGame(int account)
@@ -52,7 +48,7 @@ void TForm1::StartGame(int account)
 void TForm1::readyForNextAnte()
 {
     showAnteControls(true);
-    setMessage(QStringLiteral("Place ante to deal"));
+    setMessage("Place ante to deal");
 }
 
 void TForm1::StopGame()
@@ -60,7 +56,7 @@ void TForm1::StopGame()
     Phase = PhaseAllFaces;
     showAnteControls(false);
     showBettingButtons(false);
-    setMessage(QStringLiteral("Choose Game>Start Again"));
+    setMessage("Choose Game>Start Again");
     setMessageTransparent(false);
     Blinker->start();
 }
@@ -77,12 +73,12 @@ void TForm1::cmdAnteUp_Click()
         setAccount(account() - Stake);
         showAnteControls(false);
         handOutcome_.clear();
-        setMessage(QString());
+        setMessage("");
         ++HandNo;
         if (HandNo == HandsPerDeck)
             HandNo = 0;
         if (HandNo == 0) {
-            setMessage(QStringLiteral("Shuffling deck..."));
+            setMessage("Shuffling deck...");
             ShuffleDeck();
         }
         ShowSomeCards();
@@ -95,14 +91,13 @@ void TForm1::cmdAnteUp_Click()
             const int middle = cards_.GetCardValue(Deck[middleCardPosition(HandNo)]);
             const Settlement pair = settlePair(left, middle, Stake);
             setAccount(account() + pair.credit);
-            flashOutcome(pair.triple ? QStringLiteral("Triple! You won ") + QString::number(pair.won)
-                                     : QStringLiteral("Pair - tie hand!"));
+            flashOutcome(pair.triple ? "Triple! You won " + decimalText(pair.won) : "Pair - tie hand!");
             readyForNextAnte();
         } else {
             if (Spread == ConsecutiveSpread)
-                setMessage(QStringLiteral("Consecutive pays %1:1").arg(PayOdds(PayTable, ConsecutiveSpread)));
+                setMessage("Consecutive pays " + decimalText(PayOdds(PayTable, ConsecutiveSpread)) + ":1");
             else
-                setMessage(QStringLiteral("Spread %1 pays %2:1").arg(Spread).arg(PayOdds(PayTable, Spread)));
+                setMessage("Spread " + decimalText(Spread) + " pays " + decimalText(PayOdds(PayTable, Spread)) + ":1");
             showBettingButtons(true);
         }
         Idle = true;
@@ -140,7 +135,7 @@ void TForm1::settle()
     const Settlement hand = settleHand(PayTable, left, middle, right, Spread, Stake);
     if (hand.win)
         setAccount(account() + hand.credit);
-    flashOutcome(hand.win ? QStringLiteral("You won ") + QString::number(hand.won) : QStringLiteral("You lose"));
+    flashOutcome(hand.win ? "You won " + decimalText(hand.won) : "You lose");
 
     if (account() >= MinimumAccount) {
         setStakeLimit(stakeLimitFor(account()));
@@ -148,16 +143,16 @@ void TForm1::settle()
             moveAnte(stakeLimit());
         readyForNextAnte();
     } else {
-        flashOutcome(QStringLiteral("You're broke!"));
+        flashOutcome("You're broke!");
         StopGame();
     }
     Idle = true;
 }
 
-void TForm1::flashOutcome(const QString& outcome)
+void TForm1::flashOutcome(const std::string& outcome)
 {
     setMessage(outcome);
-    handOutcome_ << outcome;
+    handOutcome_.push_back(outcome);
     BlinkMessage();
 }
 
@@ -173,25 +168,25 @@ void TForm1::ShuffleDeck()
 
 int TForm1::account() const
 {
-    return labAccount->text().toInt();
+    return decimalValue(labAccount->caption());
 }
 
 void TForm1::setAccount(int value)
 {
-    labAccount->setText(QString::number(value));
-    labAccount->setAccessibleName(tr("Account %1").arg(value));
+    labAccount->setCaption(decimalText(value));
+    labAccount->setAccessibleName("Account " + decimalText(value));
     updateSpokenTable();
 }
 
 int TForm1::ante() const
 {
-    return labAnte->text().toInt();
+    return decimalValue(labAnte->caption());
 }
 
 void TForm1::setAnte(int value)
 {
-    labAnte->setText(QString::number(value));
-    labAnte->setAccessibleName(tr("Ante %1").arg(value));
+    labAnte->setCaption(decimalText(value));
+    labAnte->setAccessibleName("Ante " + decimalText(value));
 }
 
 // The ante and the stepper's position go together.
@@ -201,9 +196,9 @@ void TForm1::moveAnte(int value)
     setAnte(value);
 }
 
-void TForm1::setMessage(const QString& text)
+void TForm1::setMessage(const std::string& text)
 {
-    labMessage->setText(text);
+    labMessage->setCaption(text);
     updateSpokenTable();
 }
 
@@ -217,23 +212,19 @@ void TForm1::setStakeLimit(int value)
     UpDown->Max = value;
 }
 
-// A hidden control is disabled as well: it then takes no focus, ignores keys and offers no action
-// to assistive technology, which still sees hidden widgets.
+// A hidden control is disabled as well (see ControlPeer::setShown): it takes no focus, ignores
+// keys and offers no action to assistive technology.
 void TForm1::showAnteControls(bool shown)
 {
-    for (QWidget* control : {static_cast<QWidget*>(cmdAnteUp), static_cast<QWidget*>(UpDown)}) {
-        control->setEnabled(shown);
-        control->setVisible(shown);
-    }
+    cmdAnteUp->setVisible(shown);
+    UpDown->setVisible(shown);
     labAnte->setVisible(shown);
     placeFocus();
 }
 
 void TForm1::showBettingButtons(bool shown)
 {
-    for (QPushButton* button : {cmdDouble, cmdStand}) {
-        button->setEnabled(shown);
-        button->setVisible(shown);
-    }
+    cmdDouble->setVisible(shown);
+    cmdStand->setVisible(shown);
     placeFocus();
 }

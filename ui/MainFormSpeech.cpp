@@ -1,18 +1,13 @@
 // The focus and what a screen reader hears of the table.
 #include "MainForm.h"
 
-#include "TableArea.h"
-
-#include <QLabel>
-#include <QPushButton>
-
 namespace {
 // The message line's texts end in "...", "!" or nothing; spoken one after another they need a stop.
-QString sentence(const QString& text)
+std::string sentence(const std::string& text)
 {
-    if (text.isEmpty() || text.endsWith(QLatin1Char('.')) || text.endsWith(QLatin1Char('!')))
+    if (text.empty() || text.ends_with('.') || text.ends_with('!'))
         return text;
-    return text + QLatin1Char('.');
+    return text + '.';
 }
 } // namespace
 
@@ -23,36 +18,39 @@ void TForm1::placeFocus()
     else if (!cmdDouble->isHidden())
         cmdDouble->setFocus();
     else
-        table_->setFocus();
+        setFocus();
 }
 
 // Outcomes still worth telling, the message line, the cards (unless empty), and the account.
-QString TForm1::spokenTable(const QString& cards) const
+std::string TForm1::spokenTable(const std::string& cards) const
 {
-    QStringList parts;
-    for (const QString& outcome : handOutcome_) {
-        if (outcome != labMessage->text())
-            parts << sentence(outcome);
+    std::vector<std::string> parts;
+    for (const std::string& outcome : handOutcome_) {
+        if (outcome != labMessage->caption())
+            parts.push_back(sentence(outcome));
     }
-    parts << sentence(labMessage->text());
-    parts << cards;
-    parts << sentence(labAccount->accessibleName());
-    parts.removeAll(QString());
-    return parts.join(QLatin1Char(' '));
+    parts.push_back(sentence(labMessage->caption()));
+    parts.push_back(cards);
+    parts.push_back(sentence(labAccount->accessibleName()));
+    std::string spoken;
+    for (const std::string& part : parts) {
+        if (part.empty())
+            continue;
+        if (!spoken.empty())
+            spoken += ' ';
+        spoken += part;
+    }
+    return spoken;
 }
 
-// Setting a name or description that changed tells assistive technology of the change.
+// Telling assistive technology of a changed name or description is the controls' own business:
+// setting the same text again tells it nothing.
 void TForm1::updateSpokenTable()
 {
-    const QString cards = tableDescription();
-    if (table_->accessibleName() != cards)
-        table_->setAccessibleName(cards);
-    const QString withoutCards = spokenTable(QString());
-    if (table_->accessibleDescription() != withoutCards)
-        table_->setAccessibleDescription(withoutCards);
-    const QString whole = spokenTable(cards);
-    for (QPushButton* button : {cmdAnteUp, cmdDouble, cmdStand}) {
-        if (button->accessibleDescription() != whole)
-            button->setAccessibleDescription(whole);
-    }
+    const std::string cards = tableDescription();
+    setAccessibleName(cards);
+    setAccessibleDescription(spokenTable(std::string()));
+    const std::string whole = spokenTable(cards);
+    for (TButton* button : {cmdAnteUp, cmdDouble, cmdStand})
+        button->setAccessibleDescription(whole);
 }

@@ -18,14 +18,14 @@
 
 namespace {
 
-QByteArray bytes(const QString& path)
+std::string bytes(const QString& path)
 {
-    return QFile::encodeName(path);
+    return QFile::encodeName(path).toStdString();
 }
 
 QString builtLibraryPath()
 {
-    return QDir(QCoreApplication::applicationDirPath()).filePath(CardFaces::libraryFileName());
+    return QDir(QCoreApplication::applicationDirPath()).filePath(QString::fromStdString(CardFaces::libraryFileName()));
 }
 
 QByteArray builtLibraryBytes()
@@ -35,13 +35,13 @@ QByteArray builtLibraryBytes()
 }
 
 // A refused library leaves the loader answering as if there were no cards at all.
-void expectRefused(const QList<QByteArray>& folders)
+void expectRefused(const std::vector<std::string>& folders)
 {
     TestCardWindow window;
     CardFaces cards(folders);
     EXPECT_FALSE(cards.InitializeDeck(&window));
     EXPECT_EQ(cards.GetCardValue(1), 0);
-    EXPECT_EQ(cards.CardName(1), QString());
+    EXPECT_EQ(cards.CardName(1), "");
     cards.DrawCard(&window, 1, 0, 0);
     cards.DrawBack(&window, 3, 0, 0);
     EXPECT_TRUE(window.changes.isEmpty());
@@ -91,7 +91,7 @@ TEST(CardLoaderTest, refusesAFileThatIsNotALoadableLibrary)
         SCOPED_TRACE(broken.what);
         QTemporaryDir directory;
         ASSERT_TRUE(directory.isValid());
-        QFile file(directory.filePath(CardFaces::libraryFileName()));
+        QFile file(directory.filePath(QString::fromStdString(CardFaces::libraryFileName())));
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(broken.content);
         file.close();
@@ -101,7 +101,7 @@ TEST(CardLoaderTest, refusesAFileThatIsNotALoadableLibrary)
 
 TEST(CardLoaderTest, refusesALibraryThatLacksAnOperation)
 {
-    ASSERT_TRUE(QFile::exists(QDir(QStringLiteral(INCOMPLETE_CARDS_DIR)).filePath(CardFaces::libraryFileName())));
+    ASSERT_TRUE(QFile::exists(QDir(QStringLiteral(INCOMPLETE_CARDS_DIR)).filePath(QString::fromStdString(CardFaces::libraryFileName()))));
     expectRefused({INCOMPLETE_CARDS_DIR});
 }
 
@@ -111,17 +111,17 @@ TEST(CardLoaderTest, refusesAnythingButARegularFileInTheLibrarysPlace)
     const struct
     {
         const char* what;
-        std::function<bool(const QByteArray& path)> make;
+        std::function<bool(const std::string& path)> make;
     } specialFiles[] = {
-        {"a FIFO", [](const QByteArray& path) { return ::mkfifo(path.constData(), 0600) == 0; }},
-        {"a folder", [](const QByteArray& path) { return ::mkdir(path.constData(), 0700) == 0; }},
-        {"a link to a device", [](const QByteArray& path) { return ::symlink("/dev/zero", path.constData()) == 0; }},
+        {"a FIFO", [](const std::string& path) { return ::mkfifo(path.c_str(), 0600) == 0; }},
+        {"a folder", [](const std::string& path) { return ::mkdir(path.c_str(), 0700) == 0; }},
+        {"a link to a device", [](const std::string& path) { return ::symlink("/dev/zero", path.c_str()) == 0; }},
     };
     for (const auto& special : specialFiles) {
         SCOPED_TRACE(special.what);
         QTemporaryDir directory;
         ASSERT_TRUE(directory.isValid());
-        ASSERT_TRUE(special.make(bytes(directory.filePath(CardFaces::libraryFileName()))));
+        ASSERT_TRUE(special.make(bytes(directory.filePath(QString::fromStdString(CardFaces::libraryFileName())))));
         expectRefused({bytes(directory.path())});
     }
 }
@@ -130,36 +130,36 @@ TEST(CardLoaderTest, loadsFromAFolderWhoseNameIsNotText)
 {
     QTemporaryDir parent;
     ASSERT_TRUE(parent.isValid());
-    const QByteArray folder = bytes(parent.path()) + "/caf\xe9 \xff";
-    ASSERT_EQ(::mkdir(folder.constData(), 0700), 0);
-    std::filesystem::copy_file(bytes(builtLibraryPath()).toStdString(), (folder + "/libCardFaces.so").toStdString());
+    const std::string folder = bytes(parent.path()) + "/caf\xe9 \xff";
+    ASSERT_EQ(::mkdir(folder.c_str(), 0700), 0);
+    std::filesystem::copy_file(bytes(builtLibraryPath()), folder + "/libCardFaces.so");
 
     TestCardWindow window;
     CardFaces cards({folder});
     EXPECT_TRUE(cards.InitializeDeck(&window));
     EXPECT_EQ(cards.GetCardValue(52), 13);
-    std::filesystem::remove_all(folder.toStdString());
+    std::filesystem::remove_all(folder);
 }
 
 TEST(CardLoaderTest, looksOnlyBesideAProgramFileOfAbsoluteName)
 {
     EXPECT_EQ(CardFaces::foldersBeside("/usr/lib/gapjack/gapjack"),
-              (QList<QByteArray>{"/usr/lib/gapjack/", "/usr/lib/gapjack/../lib/gapjack/"}));
-    EXPECT_EQ(CardFaces::foldersBeside("/gapjack"), (QList<QByteArray>{"/", "/../lib/gapjack/"}));
-    EXPECT_EQ(CardFaces::defaultFolders().value(0), bytes(QCoreApplication::applicationDirPath() + '/'));
+              (std::vector<std::string>{"/usr/lib/gapjack/", "/usr/lib/gapjack/../lib/gapjack/"}));
+    EXPECT_EQ(CardFaces::foldersBeside("/gapjack"), (std::vector<std::string>{"/", "/../lib/gapjack/"}));
+    EXPECT_EQ(CardFaces::defaultFolders().at(0), bytes(QCoreApplication::applicationDirPath() + '/'));
 
     // A library in the current folder is never taken for the program's own.
     QTemporaryDir current;
     ASSERT_TRUE(current.isValid());
-    ASSERT_TRUE(QFile::copy(builtLibraryPath(), current.filePath(CardFaces::libraryFileName())));
-    const QByteArray previous = bytes(QDir::currentPath());
-    ASSERT_EQ(::chdir(bytes(current.path()).constData()), 0);
-    for (const QByteArray& unnamed : {QByteArray(), QByteArray("gapjack"), QByteArray("./gapjack"), QByteArray("bin/gapjack")}) {
-        SCOPED_TRACE(unnamed.constData());
-        EXPECT_EQ(CardFaces::foldersBeside(unnamed), QList<QByteArray>{});
+    ASSERT_TRUE(QFile::copy(builtLibraryPath(), current.filePath(QString::fromStdString(CardFaces::libraryFileName()))));
+    const std::string previous = bytes(QDir::currentPath());
+    ASSERT_EQ(::chdir(bytes(current.path()).c_str()), 0);
+    for (const std::string& unnamed : {std::string(), std::string("gapjack"), std::string("./gapjack"), std::string("bin/gapjack")}) {
+        SCOPED_TRACE(unnamed);
+        EXPECT_EQ(CardFaces::foldersBeside(unnamed), std::vector<std::string>{});
         expectRefused(CardFaces::foldersBeside(unnamed));
     }
-    ASSERT_EQ(::chdir(previous.constData()), 0);
+    ASSERT_EQ(::chdir(previous.c_str()), 0);
 }
 
 TEST(ProgramFolder, isTheSystemsOwnAnswerByteForByte)
@@ -174,11 +174,11 @@ TEST(ProgramFolder, isTheSystemsOwnAnswerByteForByte)
     // A link's target is read whole, however long.
     QTemporaryDir directory;
     ASSERT_TRUE(directory.isValid());
-    const QByteArray link = bytes(directory.filePath(QStringLiteral("link")));
-    for (const qsizetype length : {1, 255, 256, 257, 4000}) {
-        const QByteArray target = "/" + QByteArray(length - 1, '\xe9');
-        ::unlink(link.constData());
-        ASSERT_EQ(::symlink(target.constData(), link.constData()), 0);
+    const std::string link = bytes(directory.filePath(QStringLiteral("link")));
+    for (const std::size_t length : {1, 255, 256, 257, 4000}) {
+        const std::string target = "/" + std::string(length - 1, '\xe9');
+        ::unlink(link.c_str());
+        ASSERT_EQ(::symlink(target.c_str(), link.c_str()), 0);
         EXPECT_EQ(ProgramFolder::linkTarget(link), target) << length;
     }
     EXPECT_EQ(ProgramFolder::linkTarget(bytes(directory.filePath(QStringLiteral("absent")))), "");

@@ -1,0 +1,263 @@
+#include "QtControls.h"
+
+#include "Controls.h"
+#include "LinkLabel.h"
+#include "QtGeometry.h"
+#include "QtPixels.h"
+#include "Stepper.h"
+
+#include <QLabel>
+#include <QPixmap>
+#include <QPushButton>
+#include <QTimer>
+
+namespace {
+
+QString text(const std::string& utf8)
+{
+    return QString::fromStdString(utf8);
+}
+
+Qt::Alignment alignment(Across across, Down down)
+{
+    const Qt::Alignment horizontal = across == Across::Left     ? Qt::AlignLeft
+                                     : across == Across::Centre ? Qt::AlignHCenter
+                                                                : Qt::AlignRight;
+    return horizontal | (down == Down::Top ? Qt::AlignTop : Qt::AlignVCenter);
+}
+
+// The colours a design fixes; the others the widget takes from its window.
+void setColours(QWidget* widget, const std::optional<Rgb>& text, const std::optional<Rgb>& background)
+{
+    if (!text && !background)
+        return;
+    QPalette palette = widget->palette();
+    if (text)
+        palette.setColor(QPalette::WindowText, toQt(*text));
+    if (background)
+        palette.setColor(QPalette::Window, toQt(*background));
+    widget->setPalette(palette);
+}
+
+void setButtonColours(QWidget* widget, const std::optional<Rgb>& text, const std::optional<Rgb>& face)
+{
+    if (!text && !face)
+        return;
+    QPalette palette = widget->palette();
+    if (text) {
+        palette.setColor(QPalette::ButtonText, toQt(*text));
+        palette.setColor(QPalette::WindowText, toQt(*text));
+    }
+    if (face)
+        palette.setColor(QPalette::Button, toQt(*face));
+    widget->setPalette(palette);
+}
+
+// What every control's peer does on its widget.
+class WidgetPeer
+{
+public:
+    explicit WidgetPeer(QWidget* widget) : widget_(widget) {}
+
+protected:
+    void show(bool shown, bool disable)
+    {
+        if (!widget_)
+            return;
+        if (disable)
+            widget_->setEnabled(shown);
+        widget_->setVisible(shown);
+    }
+    void focus()
+    {
+        if (widget_)
+            widget_->setFocus();
+    }
+    void name(const std::string& name)
+    {
+        if (widget_)
+            widget_->setAccessibleName(text(name));
+    }
+    void description(const std::string& description)
+    {
+        if (widget_)
+            widget_->setAccessibleDescription(text(description));
+    }
+    Rect geometry() const { return widget_ ? fromQt(widget_->geometry()) : Rect{}; }
+
+    QPointer<QWidget> widget_;
+};
+
+// Controls that can be pressed are disabled while hidden; a label is only hidden.
+template <typename Base, bool DisabledWhileHidden> class Peer : public Base, protected WidgetPeer
+{
+public:
+    using WidgetPeer::WidgetPeer;
+    void setShown(bool shown) override { show(shown, DisabledWhileHidden); }
+    void setFocus() override { focus(); }
+    void setAccessibleName(const std::string& text) override { name(text); }
+    void setAccessibleDescription(const std::string& text) override { description(text); }
+    Rect bounds() const override { return geometry(); }
+};
+
+class LabelWidgetPeer : public Peer<LabelPeer, false>
+{
+public:
+    explicit LabelWidgetPeer(QLabel* label) : Peer(label), label_(label) {}
+
+    void setCaption(const std::string& caption) override
+    {
+        if (label_)
+            label_->setText(text(caption));
+    }
+    void setLook(Rgb colour, Rgb fontColour, bool transparent) override
+    {
+        if (!label_)
+            return;
+        setColours(label_, fontColour, colour);
+        label_->setAutoFillBackground(!transparent);
+        label_->update();
+    }
+
+private:
+    QPointer<QLabel> label_;
+};
+
+class ImageWidgetPeer : public Peer<ImagePeer, true>
+{
+public:
+    explicit ImageWidgetPeer(QLabel* image) : Peer(image), image_(image) {}
+
+    void setPicture(const PixelBuffer& picture) override
+    {
+        if (image_)
+            image_->setPixmap(QPixmap::fromImage(toQImage(picture)));
+    }
+
+private:
+    QPointer<QLabel> image_;
+};
+
+class TimerWidgetPeer : public TimerPeer
+{
+public:
+    explicit TimerWidgetPeer(QTimer* timer) : timer_(timer) {}
+
+    void setRunning(bool running, int intervalMs) override
+    {
+        if (!timer_)
+            return;
+        timer_->setInterval(intervalMs);
+        if (running)
+            timer_->start();
+        else
+            timer_->stop();
+    }
+
+private:
+    QPointer<QTimer> timer_;
+};
+
+} // namespace
+
+QFont toQt(const FontDesign& design)
+{
+    QFont font(QString::fromLatin1(design.face));
+    font.setPixelSize(design.pixelSize);
+    if (design.bold)
+        font.setBold(true);
+    if (design.italic)
+        font.setItalic(true);
+    if (design.underline)
+        font.setUnderline(true);
+    return font;
+}
+
+std::unique_ptr<LabelPeer> QtControls::createLabel(TLabel& owner, const LabelDesign& design)
+{
+    QLabel* label = nullptr;
+    if (design.link) {
+        auto* link = new LinkLabel(parent_);
+        QObject::connect(link, &LinkLabel::clicked, link, [&owner] { owner.click(); });
+        link->setCursor(Qt::PointingHandCursor);
+        label = link;
+    } else {
+        label = new QLabel(parent_);
+    }
+    label->setObjectName(QString::fromLatin1(design.name));
+    label->setGeometry(toQt(design.bounds));
+    if (design.font)
+        label->setFont(toQt(*design.font));
+    label->setAlignment(alignment(design.across, design.down));
+    label->setText(text(design.caption));
+    label->setWordWrap(design.wordWrap);
+    setColours(label, design.fontColour, design.colour);
+    label->setAutoFillBackground(!design.transparent);
+    if (design.autoSize)
+        label->adjustSize();
+    if (design.fitHeight)
+        label->setFixedHeight(label->heightForWidth(label->width()));
+    widgets_[&owner] = label;
+    return std::make_unique<LabelWidgetPeer>(label);
+}
+
+std::unique_ptr<ControlPeer> QtControls::createButton(TButton& owner, const ButtonDesign& design)
+{
+    auto* button = new QPushButton(text(design.caption), parent_);
+    button->setObjectName(QString::fromLatin1(design.name));
+    button->setGeometry(toQt(design.bounds));
+    if (design.font)
+        button->setFont(toQt(*design.font));
+    if (design.isDefault)
+        button->setDefault(true);
+    else
+        button->setAutoDefault(false);
+    setButtonColours(button, design.fontColour, design.colour);
+    if (!design.shown)
+        button->hide();
+    QObject::connect(button, &QPushButton::clicked, button, [&owner] { owner.click(); });
+    widgets_[&owner] = button;
+    return std::make_unique<Peer<ControlPeer, true>>(button);
+}
+
+std::unique_ptr<ControlPeer> QtControls::createUpDown(TUpDown& owner, const UpDownDesign& design)
+{
+    auto* stepper = new Stepper(text(design.upAccessibleName), text(design.downAccessibleName), parent_);
+    stepper->setObjectName(QString::fromLatin1(design.name));
+    stepper->setGeometry(toQt(design.bounds));
+    setButtonColours(stepper, design.fontColour, design.colour);
+    QObject::connect(stepper, &Stepper::stepped, stepper, [&owner](int direction) { owner.userStep(direction); });
+    widgets_[&owner] = stepper;
+    return std::make_unique<Peer<ControlPeer, true>>(stepper);
+}
+
+std::unique_ptr<ImagePeer> QtControls::createImage(TImage& owner, const ImageDesign& design)
+{
+    auto* image = new QLabel(parent_);
+    image->setObjectName(QString::fromLatin1(design.name));
+    image->setGeometry(toQt(design.bounds));
+    image->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    widgets_[&owner] = image;
+    return std::make_unique<ImageWidgetPeer>(image);
+}
+
+std::unique_ptr<TimerPeer> QtControls::createTimer(TTimer& owner)
+{
+    auto* timer = new QTimer(parent_);
+    timer->setObjectName(QString::fromStdString(owner.name()));
+    timer->setInterval(owner.interval());
+    QObject::connect(timer, &QTimer::timeout, timer, [&owner] { owner.tick(); });
+    return std::make_unique<TimerWidgetPeer>(timer);
+}
+
+void QtControls::setTabOrder(const std::vector<TControl*>& controls)
+{
+    for (std::size_t i = 1; i < controls.size(); ++i)
+        QWidget::setTabOrder(widgetOf(controls[i - 1]), widgetOf(controls[i]));
+}
+
+QWidget* QtControls::widgetOf(const TControl* control) const
+{
+    const auto found = widgets_.find(control);
+    return found == widgets_.end() ? nullptr : found->second.data();
+}

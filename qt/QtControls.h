@@ -1,0 +1,36 @@
+#pragma once
+
+#include "FrontEnd.h"
+
+#include <QPointer>
+
+#include <map>
+#include <memory>
+
+class QWidget;
+
+// Qt's widgets as the peers of the neutral controls, on a parent widget: a label is a QLabel (a
+// LinkLabel where it is a link), a button a QPushButton, the up-down stepper a Stepper, an image a
+// QLabel with the picture, the timer a QTimer. Each widget's object name is its control's name.
+class QtControls
+{
+public:
+    explicit QtControls(QWidget* parent) : parent_(parent) {}
+
+    std::unique_ptr<LabelPeer> createLabel(TLabel& label, const LabelDesign& design);
+    std::unique_ptr<ControlPeer> createButton(TButton& button, const ButtonDesign& design);
+    std::unique_ptr<ControlPeer> createUpDown(TUpDown& upDown, const UpDownDesign& design);
+    std::unique_ptr<ImagePeer> createImage(TImage& image, const ImageDesign& design);
+    std::unique_ptr<TimerPeer> createTimer(TTimer& timer);
+    void setTabOrder(const std::vector<TControl*>& controls);
+
+    // The widget made for a control.
+    QWidget* widgetOf(const TControl* control) const;
+
+private:
+    QWidget* parent_;
+    std::map<const TControl*, QPointer<QWidget>> widgets_;
+};
+
+class QFont;
+QFont toQt(const FontDesign& design);
