@@ -16,15 +16,19 @@ class TfrmAbout;
 // The table window, without a toolkit: a form of the window library in Controls.h, with the
 // game's state as members and its behaviour as event handlers. One class across several files,
 // one concern each:
-//   MainForm.cpp           creation from TableLayout.h, FormCreate, FormClose
+//   MainForm.cpp           creation from TableLayout.h (every number and text of the layout),
+//                          FormCreate, FormClose
 //   MainFormHandCycle.cpp  antes, bets, settling, new games
 //   MainFormPaint.cpp      the table's painting and the deal animation with its timed wait
 //   MainFormBlink.cpp      the message line's flashing and the game-over blinker
-//   MainFormKeys.cpp       the key hook, the stepper, Quit
-//   MainFormHelp.cpp       help page, About box, web link
+//   MainFormKeys.cpp       the key hook on the key codes of KeyCodes.h, the stepper, Quit
+//   MainFormHelp.cpp       help page (HelpPage.h), About box (web/About.h), web link
 //   MainFormSpeech.cpp     the focus and what a screen reader hears of the table
-// A front-end shows it (qt/ on Linux) through the peers of its controls; the tests of the game
-// show it on a recording fake (tests/support).
+// Beside it: Controls.h, the controls and the form with its surface and paint rule;
+// FrontEnd.h, what a front-end supplies; GameProgram.h, the start-up order.
+// A front-end shows it through the peers of its controls: qt/ on the Linux desktop (QtForms.h,
+// QtControls.h, the key filter in QtForms.cpp, the paint in TableArea.cpp); the tests of the game
+// show it on a recording fake (tests/support/FakeFrontEnd.h).
 class TForm1 : public TForm
 {
 public:
