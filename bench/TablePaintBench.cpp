@@ -3,7 +3,7 @@
 #include "CardFaces.h"
 #include "Clock.h"
 #include "MainForm.h"
-#include "QtForms.h"
+#include "QtFormPeer.h"
 #include "QtFrontEnd.h"
 #include "RandomSource.h"
 

@@ -6,7 +6,7 @@
 #include "GapjackApplication.h"
 #include "MainForm.h"
 #include "ProgramFolder.h"
-#include "QtForms.h"
+#include "QtFormPeer.h"
 #include "QtFrontEnd.h"
 #include "SystemClock.h"
 

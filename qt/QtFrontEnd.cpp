@@ -5,7 +5,7 @@
 #include "FramePlacement.h"
 #include "Placement.h"
 #include "ProgramFolder.h"
-#include "QtForms.h"
+#include "QtFormPeer.h"
 #include "QtGeometry.h"
 
 #include <QMessageBox>

@@ -4,7 +4,7 @@
 #include "QtTableFixture.h"
 
 #include "ImageSurface.h"
-#include "QtForms.h"
+#include "QtFormPeer.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -1,6 +1,6 @@
 #include "QtTableFixture.h"
 
-#include "QtForms.h"
+#include "QtFormPeer.h"
 
 #include <QCoreApplication>
 

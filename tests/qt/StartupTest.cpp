@@ -3,7 +3,8 @@
 #include "QtTableFixture.h"
 
 #include "KeyCodes.h"
-#include "QtForms.h"
+#include "MainWindow.h"
+#include "QtFormPeer.h"
 #include "QtGeometry.h"
 
 #include <QAction>

@@ -4,7 +4,7 @@
 #include "QtTableFixture.h"
 
 #include "About.h"
-#include "QtForms.h"
+#include "QtFormPeer.h"
 #include "ReferencePictures.h"
 
 #include <QBackingStore>

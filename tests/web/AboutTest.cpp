@@ -1,13 +1,14 @@
 #include "About.h"
 #include "AboutPicture.h"
 #include "ModalBoxCatcher.h"
-#include "QtForms.h"
+#include "QtFormPeer.h"
 #include "QtFrontEnd.h"
 #include "QtGeometry.h"
 #include "QtPixels.h"
 #include "XdgFixture.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>

@@ -1,13 +1,14 @@
 #include "About.h"
 #include "FileNameText.h"
 #include "HelpPage.h"
-#include "QtForms.h"
+#include "QtFormPeer.h"
 #include "QtGeometry.h"
 #include "QtTableFixture.h"
 #include "XdgFixture.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QDialog>
 #include <QTest>
 #include <QTimer>
 

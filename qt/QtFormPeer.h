@@ -3,16 +3,13 @@
 #include "FrontEnd.h"
 #include "QtControls.h"
 
-#include <QDialog>
-#include <QMainWindow>
 #include <QPointer>
+#include <QWidget>
 
 #include <memory>
 
-class TableArea;
-
-// The peer of a neutral window on a Qt top-level widget, which it owns; the controls lie on
-// `client`, the widget of the client area.
+// The peer of a neutral window on a Qt top-level widget, which it owns: the table window's
+// MainWindow or a DialogBox. The controls lie on `client`, the widget of the client area.
 class QtFormPeer : public FormPeer
 {
 public:
@@ -22,7 +19,6 @@ public:
     QWidget* window() const { return window_.data(); }
     QWidget* client() const { return client_.data(); }
     QWidget* widgetOf(const TControl* control) const { return controls_.widgetOf(control); }
-
     std::unique_ptr<LabelPeer> createLabel(TLabel& label, const LabelDesign& design) override;
     std::unique_ptr<ControlPeer> createButton(TButton& button, const ButtonDesign& design) override;
     std::unique_ptr<ControlPeer> createUpDown(TUpDown& upDown, const UpDownDesign& design) override;
@@ -53,43 +49,9 @@ private:
     QtControls controls_;
 };
 
-// The table window's widget: its closing and restoring reach the form, and its key hook sees every
-// key press meant for the window first, as an event filter on the whole application.
-class MainWindow : public QMainWindow
-{
-public:
-    MainWindow(TForm& form, const FormDesign& design);
-    TableArea* table() const { return table_; }
-
-protected:
-    void changeEvent(QEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
-private:
-    TForm& form_;
-    TableArea* table_;
-};
-
-// A dialog box's widget, shown modally; however it closes (OK, Escape, its title bar), the form
-// hears of it.
-class DialogBox : public QDialog
-{
-public:
-    DialogBox(TForm& form, const FormDesign& design, QWidget* owner);
-    void done(int result) override;
-
-private:
-    TForm& form_;
-};
-
 // The peers of the two kinds of window.
 std::unique_ptr<QtFormPeer> makeMainWindowPeer(TForm& form, const FormDesign& design);
 std::unique_ptr<QtFormPeer> makeDialogPeer(TForm& form, const FormDesign& design, QWidget* owner);
 
 // The Qt widget that shows a neutral window.
 QWidget* widgetOf(const TForm& form);
-
-// The key code the game knows a Qt key by: the keys of its key hook; every other key is
-// KeyCode::Other.
-int keyCodeOf(int qtKey);
