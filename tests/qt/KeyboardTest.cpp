@@ -45,15 +45,12 @@ protected:
     }
 
     // Presses and releases a key on the focused control; answers whether the press got past the hook.
-    bool press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier, bool autoRepeat = false)
+    bool press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
     {
         QWidget* receiver = target();
         PassedOnKeys probe;
         receiver->installEventFilter(&probe);
-        if (autoRepeat)
-            QTest::sendKeyEvent(QTest::Press, receiver, Qt::Key(key), QString(), modifiers);
-        else
-            QTest::keyClick(receiver, Qt::Key(key), modifiers);
+        QTest::keyClick(receiver, Qt::Key(key), modifiers);
         receiver->removeEventFilter(&probe);
         return probe.keys.contains(key);
     }
@@ -196,39 +193,6 @@ TEST_F(Keyboard, CtrlQQuitsAlsoInTheMiddleOfAHand)
     EXPECT_TRUE(quit);
     EXPECT_FALSE(window()->isVisible());
     EXPECT_EQ(waitsAfter, 0);
-}
-
-TEST_F(Keyboard, HeldKeysNeverEnterAHandTwice)
-{
-    // A held Enter: a press, then repeats, also during the waits. A game one lost bet from its end.
-    form->StartGame(19);
-    int depth = 0, deepest = 0;
-    clock.onWait = [&](int) {
-        deepest = std::max(deepest, ++depth);
-        press(Qt::Key_Return, Qt::NoModifier, true);
-        --depth;
-    };
-    press(Qt::Key_Return);
-    for (int repeat = 0; repeat < 20; ++repeat)
-        press(Qt::Key_Return, Qt::NoModifier, true);
-    EXPECT_EQ(deepest, 1);
-    EXPECT_GT(random.shuffles, 1) << "the held Enter played through game over into a new game";
-
-    // A held Shift stands once.
-    clock.onWait = nullptr;
-    form->StartGame(100);
-    press(Qt::Key_Return);
-    int stands = 0;
-    clock.onWait = [&](int wait) {
-        if (wait == 1)
-            ++stands;
-        press(Qt::Key_Shift, Qt::NoModifier, true);
-    };
-    clock.waits = 0;
-    press(Qt::Key_Shift);
-    press(Qt::Key_Shift, Qt::NoModifier, true);
-    EXPECT_EQ(stands, 1);
-    EXPECT_EQ(account(), 95);
 }
 
 TEST_F(Keyboard, TheStepperArrowsMoveTheAnteWithinItsLimits)

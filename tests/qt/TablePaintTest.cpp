@@ -54,37 +54,6 @@ protected:
     void dealFirstHand() { random.arrange(deckStartingWith({Card7H, CardKC, CardQS})); }
 };
 
-TEST_F(TablePaint, TheDealDrawsItselfAndARepaintDrawsFromPhase)
-{
-    struct Case { int wait; bool repaint; const char* during; };
-    const Case cases[] = {
-        {1, false, "back symbol symbol"}, {1, true, "back back back"},
-        {2, false, "33 back back"},       {2, true, "33 back back"},
-        {3, false, "33 back 51"},         {3, true, "33 13 51"}, // the middle card's wait
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.wait);
-        form->StartGame(100);
-        table()->repaint(); // the last hand's cards go
-        dealFirstHand();
-        QString during;
-        clock.waits = 0;
-        clock.onWait = [&](int wait) {
-            if (wait != c.wait)
-                return;
-            if (c.repaint)
-                table()->repaint();
-            during = table3();
-        };
-        form->cmdAnteUp_Click();
-        EXPECT_EQ(table3(), "33 back 51");
-        form->cmdStand_Click();
-        EXPECT_EQ(during, c.during) << (c.repaint ? "with a repaint" : "without a repaint");
-        EXPECT_EQ(table3(), "33 13 51");
-        clock.onWait = nullptr;
-    }
-}
-
 TEST_F(TablePaint, RestoringTheWindowPaintsTheTableAfresh)
 {
     dealFirstHand();

@@ -153,7 +153,6 @@ void FakeWindow::show()
 void FakeWindow::showModal()
 {
     show();
-    ++modalShowings;
     std::vector<FakeWindow*> disabled;
     for (FakeWindow* other : frontEnd_.windows_) {
         if (other != this && other->enabled) {
@@ -185,8 +184,6 @@ std::unique_ptr<FormPeer> FakeFrontEnd::createForm(TForm& form, const FormDesign
 void FakeFrontEnd::showMessage(const std::string& caption, const std::string& text)
 {
     messages.push_back({caption, text});
-    if (whileMessage)
-        whileMessage(messages.back());
 }
 
 FakeWindow& fakeWindow(const TForm& form)

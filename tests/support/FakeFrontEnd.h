@@ -33,7 +33,6 @@ public:
     Size frameExtra{};
     bool visible = false;
     bool enabled = true; // false while a modal box is up over it
-    int modalShowings = 0;
     // The name of the control with the focus; "Table" for the client area, "" for none.
     std::string focus;
     std::vector<Rect> changed; // what the program drew, as it told the window
@@ -97,8 +96,6 @@ public:
     // Runs while a window is shown modally, with the windows under it disabled; what is still
     // shown afterwards is closed as by its title bar.
     std::function<void(TForm&)> whileModal;
-    // Runs while a message box is up.
-    std::function<void(const Message&)> whileMessage;
 
 private:
     friend class FakeWindow;

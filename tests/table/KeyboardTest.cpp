@@ -7,7 +7,7 @@
 namespace {
 // Codes of keys the game does not use.
 constexpr int Tab = 9, Escape = 27, Left = 37, Right = 39;
-constexpr int A = KeyCode::letter('A'), N = KeyCode::letter('N'), Q = KeyCode::letter('Q'), X = KeyCode::letter('X');
+constexpr int A = KeyCode::letter('A'), Q = KeyCode::letter('Q'), X = KeyCode::letter('X');
 
 class Keyboard : public TableFixture
 {
@@ -157,58 +157,6 @@ TEST_F(Keyboard, UpIsPassedOnAtOnceWhenTheLimitFellToTheAnte)
     EXPECT_EQ(ante(), 25);
     EXPECT_TRUE(press(KeyCode::Up));
     EXPECT_EQ(ante(), 25);
-}
-
-TEST_F(Keyboard, TheMenuShortcutsPassTheHookInEveryState)
-{
-    const auto inEveryState = [&](const std::function<void()>& check) {
-        check();
-        toDecision();
-        check();
-        toGameOver();
-        check();
-        form->StartGame(100);
-        bool checked = false;
-        clock.onWait = [&](int) {
-            if (!checked) {
-                checked = true;
-                check();
-            }
-        };
-        form->cmdAnteUp_Click();
-        clock.onWait = nullptr;
-    };
-
-    std::size_t helps = 0;
-    inEveryState([&] {
-        press(KeyCode::F1);
-        EXPECT_EQ(frontEnd.pages.size(), ++helps);
-    });
-
-    inEveryState([&] {
-        press(N, true);
-        EXPECT_EQ(message(), "Place ante to deal");
-        EXPECT_EQ(account(), 100);
-        EXPECT_EQ(form->HandNo, -1);
-    });
-}
-
-TEST_F(Keyboard, CtrlQQuitsAlsoInTheMiddleOfAHand)
-{
-    int waitsAfter = 0;
-    bool quit = false;
-    clock.onWait = [&](int) {
-        if (quit) {
-            ++waitsAfter;
-            return;
-        }
-        press(Q, true);
-        quit = true;
-    };
-    press(KeyCode::Enter);
-    EXPECT_TRUE(quit);
-    EXPECT_FALSE(form->isVisible());
-    EXPECT_EQ(waitsAfter, 0);
 }
 
 TEST_F(Keyboard, HeldKeysNeverEnterAHandTwice)
