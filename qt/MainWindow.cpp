@@ -4,6 +4,7 @@
 #include "FramePlacement.h"
 #include "KeyCodes.h"
 #include "Placement.h"
+#include "QtControls.h"
 #include "QtGeometry.h"
 #include "TableArea.h"
 
@@ -12,18 +13,6 @@
 #include <QKeyEvent>
 #include <QLayout>
 #include <QWindowStateChangeEvent>
-
-namespace {
-
-void setColours(QWidget* widget, const QColor& text, const QColor& background)
-{
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::WindowText, text);
-    palette.setColor(QPalette::Window, background);
-    widget->setPalette(palette);
-}
-
-} // namespace
 
 MainWindow::MainWindow(TForm& form, const FormDesign& design)
     : QMainWindow(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
@@ -34,7 +23,7 @@ MainWindow::MainWindow(TForm& form, const FormDesign& design)
     setWindowTitle(QString::fromUtf8(design.caption));
     table_->setObjectName(QStringLiteral("Table"));
     table_->setFixedSize(toQt(design.clientSize));
-    setColours(table_, toQt(design.fontColour), toQt(design.colour));
+    setColours(table_, design.fontColour, design.colour);
     setCentralWidget(table_);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     const Point firstPosition = design.firstPosition;

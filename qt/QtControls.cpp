@@ -13,30 +13,12 @@
 
 namespace {
 
-QString text(const std::string& utf8)
-{
-    return QString::fromStdString(utf8);
-}
-
 Qt::Alignment alignment(Across across, Down down)
 {
     const Qt::Alignment horizontal = across == Across::Left     ? Qt::AlignLeft
                                      : across == Across::Centre ? Qt::AlignHCenter
                                                                 : Qt::AlignRight;
     return horizontal | (down == Down::Top ? Qt::AlignTop : Qt::AlignVCenter);
-}
-
-// The colours a design fixes; the others the widget takes from its window.
-void setColours(QWidget* widget, const std::optional<Rgb>& text, const std::optional<Rgb>& background)
-{
-    if (!text && !background)
-        return;
-    QPalette palette = widget->palette();
-    if (text)
-        palette.setColor(QPalette::WindowText, toQt(*text));
-    if (background)
-        palette.setColor(QPalette::Window, toQt(*background));
-    widget->setPalette(palette);
 }
 
 void setButtonColours(QWidget* widget, const std::optional<Rgb>& text, const std::optional<Rgb>& face)
@@ -76,12 +58,12 @@ protected:
     void name(const std::string& name)
     {
         if (widget_)
-            widget_->setAccessibleName(text(name));
+            widget_->setAccessibleName(QString::fromStdString(name));
     }
     void description(const std::string& description)
     {
         if (widget_)
-            widget_->setAccessibleDescription(text(description));
+            widget_->setAccessibleDescription(QString::fromStdString(description));
     }
     Rect geometry() const { return widget_ ? fromQt(widget_->geometry()) : Rect{}; }
 
@@ -108,7 +90,7 @@ public:
     void setCaption(const std::string& caption) override
     {
         if (label_)
-            label_->setText(text(caption));
+            label_->setText(QString::fromStdString(caption));
     }
     void setLook(Rgb colour, Rgb fontColour, bool transparent) override
     {
@@ -160,6 +142,18 @@ private:
 
 } // namespace
 
+void setColours(QWidget* widget, const std::optional<Rgb>& text, const std::optional<Rgb>& background)
+{
+    if (!text && !background)
+        return;
+    QPalette palette = widget->palette();
+    if (text)
+        palette.setColor(QPalette::WindowText, toQt(*text));
+    if (background)
+        palette.setColor(QPalette::Window, toQt(*background));
+    widget->setPalette(palette);
+}
+
 QFont toQt(const FontDesign& design)
 {
     QFont font(QString::fromLatin1(design.face));
@@ -189,7 +183,7 @@ std::unique_ptr<LabelPeer> QtControls::createLabel(TLabel& owner, const LabelDes
     if (design.font)
         label->setFont(toQt(*design.font));
     label->setAlignment(alignment(design.across, design.down));
-    label->setText(text(design.caption));
+    label->setText(QString::fromUtf8(design.caption));
     label->setWordWrap(design.wordWrap);
     setColours(label, design.fontColour, design.colour);
     label->setAutoFillBackground(!design.transparent);
@@ -203,7 +197,7 @@ std::unique_ptr<LabelPeer> QtControls::createLabel(TLabel& owner, const LabelDes
 
 std::unique_ptr<ControlPeer> QtControls::createButton(TButton& owner, const ButtonDesign& design)
 {
-    auto* button = new QPushButton(text(design.caption), parent_);
+    auto* button = new QPushButton(QString::fromUtf8(design.caption), parent_);
     button->setObjectName(QString::fromLatin1(design.name));
     button->setGeometry(toQt(design.bounds));
     if (design.font)
@@ -222,7 +216,8 @@ std::unique_ptr<ControlPeer> QtControls::createButton(TButton& owner, const Butt
 
 std::unique_ptr<ControlPeer> QtControls::createUpDown(TUpDown& owner, const UpDownDesign& design)
 {
-    auto* stepper = new Stepper(text(design.upAccessibleName), text(design.downAccessibleName), parent_);
+    auto* stepper = new Stepper(QString::fromUtf8(design.upAccessibleName),
+                                QString::fromUtf8(design.downAccessibleName), parent_);
     stepper->setObjectName(QString::fromLatin1(design.name));
     stepper->setGeometry(toQt(design.bounds));
     setButtonColours(stepper, design.fontColour, design.colour);

@@ -34,3 +34,7 @@ private:
 
 class QFont;
 QFont toQt(const FontDesign& design);
+
+// The colours a design fixes, as the widget's text and background; the others it takes from its
+// window.
+void setColours(QWidget* widget, const std::optional<Rgb>& text, const std::optional<Rgb>& background);

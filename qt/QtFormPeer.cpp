@@ -11,11 +11,6 @@
 
 namespace {
 
-QString text(const std::string& utf8)
-{
-    return QString::fromStdString(utf8);
-}
-
 QKeySequence toQt(ShortCut shortCut)
 {
     if (shortCut.key == 0)
@@ -68,14 +63,14 @@ void QtFormPeer::createMenu(const TMainMenu& menu)
     if (!mainWindow)
         return;
     for (TMenuItem* title : menu.items()) {
-        QMenu* column = mainWindow->menuBar()->addMenu(text(title->caption()));
-        column->setObjectName(text(title->name()));
+        QMenu* column = mainWindow->menuBar()->addMenu(QString::fromStdString(title->caption()));
+        column->setObjectName(QString::fromStdString(title->name()));
         for (TMenuItem* entry : title->items()) {
             QAction* action = entry->isSeparator()
                                   ? column->addSeparator()
-                                  : column->addAction(text(entry->caption()), toQt(entry->shortCut()), window_,
-                                                      [entry] { entry->click(); });
-            action->setObjectName(text(entry->name()));
+                                  : column->addAction(QString::fromStdString(entry->caption()),
+                                                      toQt(entry->shortCut()), window_, [entry] { entry->click(); });
+            action->setObjectName(QString::fromStdString(entry->name()));
         }
     }
 }
@@ -102,12 +97,12 @@ void QtFormPeer::setFocus()
 
 void QtFormPeer::setAccessibleName(const std::string& name)
 {
-    client_->setAccessibleName(text(name));
+    client_->setAccessibleName(QString::fromStdString(name));
 }
 
 void QtFormPeer::setAccessibleDescription(const std::string& description)
 {
-    client_->setAccessibleDescription(text(description));
+    client_->setAccessibleDescription(QString::fromStdString(description));
 }
 
 Rect QtFormPeer::frameGeometry() const
