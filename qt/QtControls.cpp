@@ -35,51 +35,40 @@ void setButtonColours(QWidget* widget, const std::optional<Rgb>& text, const std
     widget->setPalette(palette);
 }
 
-// What every control's peer does on its widget.
-class WidgetPeer
+// Every control's peer, on its widget. Controls that can be pressed are disabled while hidden; a
+// label is only hidden.
+template <typename Base, bool DisabledWhileHidden> class Peer : public Base
 {
 public:
-    explicit WidgetPeer(QWidget* widget) : widget_(widget) {}
+    explicit Peer(QWidget* widget) : widget_(widget) {}
 
-protected:
-    void show(bool shown, bool disable)
+    void setShown(bool shown) override
     {
         if (!widget_)
             return;
-        if (disable)
+        if (DisabledWhileHidden)
             widget_->setEnabled(shown);
         widget_->setVisible(shown);
     }
-    void focus()
+    void setFocus() override
     {
         if (widget_)
             widget_->setFocus();
     }
-    void name(const std::string& name)
+    void setAccessibleName(const std::string& name) override
     {
         if (widget_)
             widget_->setAccessibleName(QString::fromStdString(name));
     }
-    void description(const std::string& description)
+    void setAccessibleDescription(const std::string& description) override
     {
         if (widget_)
             widget_->setAccessibleDescription(QString::fromStdString(description));
     }
-    Rect geometry() const { return widget_ ? fromQt(widget_->geometry()) : Rect{}; }
+    Rect bounds() const override { return widget_ ? fromQt(widget_->geometry()) : Rect{}; }
 
+private:
     QPointer<QWidget> widget_;
-};
-
-// Controls that can be pressed are disabled while hidden; a label is only hidden.
-template <typename Base, bool DisabledWhileHidden> class Peer : public Base, protected WidgetPeer
-{
-public:
-    using WidgetPeer::WidgetPeer;
-    void setShown(bool shown) override { show(shown, DisabledWhileHidden); }
-    void setFocus() override { focus(); }
-    void setAccessibleName(const std::string& text) override { name(text); }
-    void setAccessibleDescription(const std::string& text) override { description(text); }
-    Rect bounds() const override { return geometry(); }
 };
 
 class LabelWidgetPeer : public Peer<LabelPeer, false>

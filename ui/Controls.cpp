@@ -158,9 +158,9 @@ void TImage::setPicture(PixelBuffer picture)
 
 // --- TTimer
 
-TTimer::TTimer(TForm& owner, std::string name, int intervalMs)
-    : TComponent(owner, std::move(name)), peer_(owner.peer().createTimer(*this)), interval_(intervalMs)
+TTimer::TTimer(TForm& owner, std::string name, int intervalMs) : TComponent(owner, std::move(name)), interval_(intervalMs)
 {
+    peer_ = owner.peer().createTimer(*this);
 }
 
 void TTimer::start()
