@@ -3,6 +3,7 @@
 #include "Controls.h"
 #include "FramePlacement.h"
 #include "KeyCodes.h"
+#include "MenuBarKeyboard.h"
 #include "Placement.h"
 #include "QtControls.h"
 #include "QtGeometry.h"
@@ -12,12 +13,13 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLayout>
+#include <QMenuBar>
 #include <QWindowStateChangeEvent>
 
 MainWindow::MainWindow(TForm& form, const FormDesign& design)
     : QMainWindow(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                                | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
-      form_(form), table_(new TableArea(form, this))
+      form_(form), table_(new TableArea(form, this)), menuKeyboard_(new MenuBarKeyboard(menuBar()))
 {
     setObjectName(QString::fromLatin1(design.name));
     setWindowTitle(QString::fromUtf8(design.caption));
@@ -61,6 +63,9 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
         return false;
     auto* widget = qobject_cast<QWidget*>(watched);
     if (!widget || widget->window() != this || !isActiveWindow() || !isEnabled())
+        return false;
+    // After Alt the arrows, Enter and the letters move in the menu bar and its menus, not the game.
+    if (menuKeyboard_->held())
         return false;
     const int key = keyCodeOf(static_cast<QKeyEvent*>(event)->key());
     if (type == QEvent::ShortcutOverride) {

@@ -2,6 +2,7 @@
 
 #include <QMainWindow>
 
+class MenuBarKeyboard;
 class TForm;
 class TableArea;
 struct FormDesign;
@@ -13,6 +14,9 @@ class MainWindow : public QMainWindow
 public:
     MainWindow(TForm& form, const FormDesign& design);
     TableArea* table() const { return table_; }
+    // Whether the menu bar holds the keyboard, which the key hook and the game's focus moves then
+    // leave to it.
+    MenuBarKeyboard* menuKeyboard() const { return menuKeyboard_; }
 
 protected:
     void changeEvent(QEvent* event) override;
@@ -22,6 +26,7 @@ protected:
 private:
     TForm& form_;
     TableArea* table_;
+    MenuBarKeyboard* menuKeyboard_;
 };
 
 // The key code the game knows a Qt key by: the keys of its key hook; every other key is

@@ -1,7 +1,10 @@
 #include "QtControls.h"
 
 #include "Controls.h"
+#include "HandButton.h"
 #include "LinkLabel.h"
+#include "MenuBarKeyboard.h"
+#include "MessageLine.h"
 #include "QtGeometry.h"
 #include "QtPixels.h"
 #include "Stepper.h"
@@ -40,7 +43,7 @@ void setButtonColours(QWidget* widget, const std::optional<Rgb>& text, const std
 template <typename Base, bool DisabledWhileHidden> class Peer : public Base
 {
 public:
-    explicit Peer(QWidget* widget) : widget_(widget) {}
+    Peer(QWidget* widget, MenuBarKeyboard* keyboard) : widget_(widget), keyboard_(keyboard) {}
 
     void setShown(bool shown) override
     {
@@ -52,7 +55,11 @@ public:
     }
     void setFocus() override
     {
-        if (widget_)
+        if (!widget_)
+            return;
+        if (keyboard_)
+            keyboard_->setFocusWhenFree(widget_);
+        else
             widget_->setFocus();
     }
     void setAccessibleName(const std::string& name) override
@@ -67,14 +74,18 @@ public:
     }
     Rect bounds() const override { return widget_ ? fromQt(widget_->geometry()) : Rect{}; }
 
+protected:
+    bool menuBarHoldsKeyboard() const { return keyboard_ && keyboard_->held(); }
+
 private:
     QPointer<QWidget> widget_;
+    QPointer<MenuBarKeyboard> keyboard_;
 };
 
 class LabelWidgetPeer : public Peer<LabelPeer, false>
 {
 public:
-    explicit LabelWidgetPeer(QLabel* label) : Peer(label), label_(label) {}
+    LabelWidgetPeer(QLabel* label, MenuBarKeyboard* keyboard) : Peer(label, keyboard), label_(label) {}
 
     void setCaption(const std::string& caption) override
     {
@@ -94,10 +105,44 @@ private:
     QPointer<QLabel> label_;
 };
 
+class MessageLinePeer : public LabelWidgetPeer
+{
+public:
+    MessageLinePeer(MessageLine* line, MenuBarKeyboard* keyboard) : LabelWidgetPeer(line, keyboard), line_(line) {}
+
+    void announce(const std::string& words) override
+    {
+        if (line_)
+            line_->announce(QString::fromStdString(words));
+    }
+
+private:
+    QPointer<MessageLine> line_;
+};
+
+// A hand button: hidden while it has the focus, it hands the focus to the table at once. Qt would
+// pass it along the tab order first, to the other hand button, and a screen reader would say that
+// one. While the menu bar holds the keyboard the focus stays there.
+class HandButtonPeer : public Peer<ControlPeer, true>
+{
+public:
+    HandButtonPeer(HandButton* button, MenuBarKeyboard* keyboard) : Peer(button, keyboard), button_(button) {}
+
+    void setShown(bool shown) override
+    {
+        if (!shown && button_ && button_->hasFocus() && !menuBarHoldsKeyboard())
+            button_->parentWidget()->setFocus();
+        Peer::setShown(shown);
+    }
+
+private:
+    QPointer<HandButton> button_;
+};
+
 class ImageWidgetPeer : public Peer<ImagePeer, true>
 {
 public:
-    explicit ImageWidgetPeer(QLabel* image) : Peer(image), image_(image) {}
+    ImageWidgetPeer(QLabel* image, MenuBarKeyboard* keyboard) : Peer(image, keyboard), image_(image) {}
 
     void setPicture(const PixelBuffer& picture) override
     {
@@ -159,7 +204,11 @@ QFont toQt(const FontDesign& design)
 std::unique_ptr<LabelPeer> QtControls::createLabel(TLabel& owner, const LabelDesign& design)
 {
     QLabel* label = nullptr;
-    if (design.link) {
+    MessageLine* line = nullptr;
+    if (design.messageLine) {
+        line = new MessageLine(parent_);
+        label = line;
+    } else if (design.link) {
         auto* link = new LinkLabel(parent_);
         QObject::connect(link, &LinkLabel::clicked, link, [&owner] { owner.click(); });
         link->setCursor(Qt::PointingHandCursor);
@@ -181,12 +230,15 @@ std::unique_ptr<LabelPeer> QtControls::createLabel(TLabel& owner, const LabelDes
     if (design.fitHeight)
         label->setFixedHeight(label->heightForWidth(label->width()));
     widgets_[&owner] = label;
-    return std::make_unique<LabelWidgetPeer>(label);
+    if (line)
+        return std::make_unique<MessageLinePeer>(line, keyboard_);
+    return std::make_unique<LabelWidgetPeer>(label, keyboard_);
 }
 
 std::unique_ptr<ControlPeer> QtControls::createButton(TButton& owner, const ButtonDesign& design)
 {
-    auto* button = new QPushButton(QString::fromUtf8(design.caption), parent_);
+    QPushButton* button = design.ownKeys ? new QPushButton(QString::fromUtf8(design.caption), parent_)
+                                         : new HandButton(QString::fromUtf8(design.caption), parent_);
     button->setObjectName(QString::fromLatin1(design.name));
     button->setGeometry(toQt(design.bounds));
     if (design.font)
@@ -200,7 +252,9 @@ std::unique_ptr<ControlPeer> QtControls::createButton(TButton& owner, const Butt
         button->hide();
     QObject::connect(button, &QPushButton::clicked, button, [&owner] { owner.click(); });
     widgets_[&owner] = button;
-    return std::make_unique<Peer<ControlPeer, true>>(button);
+    if (auto* handButton = qobject_cast<HandButton*>(button))
+        return std::make_unique<HandButtonPeer>(handButton, keyboard_);
+    return std::make_unique<Peer<ControlPeer, true>>(button, keyboard_);
 }
 
 std::unique_ptr<ControlPeer> QtControls::createUpDown(TUpDown& owner, const UpDownDesign& design)
@@ -212,7 +266,7 @@ std::unique_ptr<ControlPeer> QtControls::createUpDown(TUpDown& owner, const UpDo
     setButtonColours(stepper, design.fontColour, design.colour);
     QObject::connect(stepper, &Stepper::stepped, stepper, [&owner](int direction) { owner.userStep(direction); });
     widgets_[&owner] = stepper;
-    return std::make_unique<Peer<ControlPeer, true>>(stepper);
+    return std::make_unique<Peer<ControlPeer, true>>(stepper, keyboard_);
 }
 
 std::unique_ptr<ImagePeer> QtControls::createImage(TImage& owner, const ImageDesign& design)
@@ -222,7 +276,7 @@ std::unique_ptr<ImagePeer> QtControls::createImage(TImage& owner, const ImageDes
     image->setGeometry(toQt(design.bounds));
     image->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     widgets_[&owner] = image;
-    return std::make_unique<ImageWidgetPeer>(image);
+    return std::make_unique<ImageWidgetPeer>(image, keyboard_);
 }
 
 std::unique_ptr<TimerPeer> QtControls::createTimer(TTimer& owner)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "FrontEnd.h"
+#include "MenuBarKeyboard.h"
 
 #include <QPointer>
 
@@ -10,12 +11,14 @@
 class QWidget;
 
 // Qt's widgets as the peers of the neutral controls, on a parent widget: a label is a QLabel (a
-// LinkLabel where it is a link), a button a QPushButton, the up-down stepper a Stepper, an image a
-// QLabel with the picture, the timer a QTimer. Each widget's object name is its control's name.
+// LinkLabel where it is a link, a MessageLine where it is the message line), a button a
+// QPushButton (a HandButton where it takes no key of its own), the up-down stepper a Stepper, an
+// image a QLabel with the picture, the timer a QTimer. Each widget's object name is its control's
+// name. The program's moves of the focus wait while the window's menu bar holds the keyboard.
 class QtControls
 {
 public:
-    explicit QtControls(QWidget* parent) : parent_(parent) {}
+    QtControls(QWidget* parent, MenuBarKeyboard* keyboard) : parent_(parent), keyboard_(keyboard) {}
 
     std::unique_ptr<LabelPeer> createLabel(TLabel& label, const LabelDesign& design);
     std::unique_ptr<ControlPeer> createButton(TButton& button, const ButtonDesign& design);
@@ -29,6 +32,7 @@ public:
 
 private:
     QWidget* parent_;
+    QPointer<MenuBarKeyboard> keyboard_;
     std::map<const TControl*, QPointer<QWidget>> widgets_;
 };
 

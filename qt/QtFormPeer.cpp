@@ -25,7 +25,10 @@ QKeySequence toQt(ShortCut shortCut)
 
 } // namespace
 
-QtFormPeer::QtFormPeer(QWidget* window, QWidget* client) : window_(window), client_(client), controls_(client) {}
+QtFormPeer::QtFormPeer(QWidget* window, QWidget* client, MenuBarKeyboard* keyboard)
+    : window_(window), client_(client), keyboard_(keyboard), controls_(client, keyboard)
+{
+}
 
 QtFormPeer::~QtFormPeer()
 {
@@ -92,7 +95,10 @@ void QtFormPeer::canvasChanged(Rect logical)
 
 void QtFormPeer::setFocus()
 {
-    client_->setFocus();
+    if (keyboard_)
+        keyboard_->setFocusWhenFree(client_);
+    else
+        client_->setFocus();
 }
 
 void QtFormPeer::setAccessibleName(const std::string& name)
@@ -154,7 +160,7 @@ void QtFormPeer::close()
 std::unique_ptr<QtFormPeer> makeMainWindowPeer(TForm& form, const FormDesign& design)
 {
     auto* window = new MainWindow(form, design);
-    return std::make_unique<QtFormPeer>(window, window->table());
+    return std::make_unique<QtFormPeer>(window, window->table(), window->menuKeyboard());
 }
 
 std::unique_ptr<QtFormPeer> makeDialogPeer(TForm& form, const FormDesign& design, QWidget* owner)

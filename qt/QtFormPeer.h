@@ -1,6 +1,7 @@
 #pragma once
 
 #include "FrontEnd.h"
+#include "MenuBarKeyboard.h"
 #include "QtControls.h"
 
 #include <QPointer>
@@ -9,11 +10,12 @@
 #include <memory>
 
 // The peer of a neutral window on a Qt top-level widget, which it owns: the table window's
-// MainWindow or a DialogBox. The controls lie on `client`, the widget of the client area.
+// MainWindow or a DialogBox. The controls lie on `client`, the widget of the client area. Where
+// the window has a menu bar, `keyboard` tells whether it holds the keyboard.
 class QtFormPeer : public FormPeer
 {
 public:
-    QtFormPeer(QWidget* window, QWidget* client);
+    QtFormPeer(QWidget* window, QWidget* client, MenuBarKeyboard* keyboard = nullptr);
     ~QtFormPeer() override;
 
     QWidget* window() const { return window_.data(); }
@@ -46,6 +48,7 @@ private:
     // A dialog is its owner's child and goes with it, should that go first.
     QPointer<QWidget> window_;
     QPointer<QWidget> client_;
+    QPointer<MenuBarKeyboard> keyboard_;
     QtControls controls_;
 };
 

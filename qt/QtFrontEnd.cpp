@@ -1,10 +1,10 @@
 #include "QtFrontEnd.h"
 
-#include "Browser.h"
 #include "FileNameText.h"
 #include "FramePlacement.h"
 #include "Placement.h"
 #include "ProgramFolder.h"
+#include "QtBrowser.h"
 #include "QtFormPeer.h"
 #include "QtGeometry.h"
 
@@ -29,12 +29,13 @@ void QtFrontEnd::showMessage(const std::string& caption, const std::string& text
 
 void QtFrontEnd::openInBrowser(const std::string& address)
 {
-    OpenInBrowser(QString::fromStdString(address));
+    openInDesktopBrowser(address);
 }
 
 void QtFrontEnd::openPageInBrowser(const std::string& file)
 {
-    OpenInBrowser(pageTarget(file));
+    // Qt names files in UTF-8 here, so one encoding carries an address and a page's path alike.
+    openInDesktopBrowser(pageTarget(file).toStdString());
 }
 
 std::string QtFrontEnd::programFile()

@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 """Prints the windows that the running program named in argv[1] shows, read through the desktop's
-accessibility bus: one line "role|name" for each window, then an indented line for each label and
-button shown in it. Waits up to argv[2] seconds for a first window."""
+accessibility bus: one line "role|name" for each window, then an indented line for each label,
+status bar and button shown in it. Waits up to argv[2] seconds for a first window."""
 
 import sys
 import time
@@ -11,7 +11,7 @@ import gi
 gi.require_version("Atspi", "2.0")
 from gi.repository import Atspi  # noqa: E402
 
-CONTENT_ROLES = {"label", "push button"}
+CONTENT_ROLES = {"label", "status bar", "push button"}
 
 
 def application(name):

@@ -3,12 +3,32 @@
 # accessibility bridge tells what its windows show (read with tools/accessible-windows.py).
 # Source this file, then call gapjack_start_display (optionally with a screen size, 1024x768 unless
 # told), and gapjack_stop_display when done (an EXIT trap is best). gapjack_start_window_manager
-# adds a light window manager, as a desktop has.
+# adds a light window manager, as a desktop has. Whatever these start ends once the script has
+# ended, however it ended (gapjack_end_with_script).
 
 GAPJACK_TOOLS=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 
+# Marks everything the script starts from now on with an entry in its environment, and sets a
+# watcher outside the script on it: once the script has ended, the watcher ends every process so
+# marked. An EXIT trap does not run when the script is killed outright, as ctest kills a test at
+# its time-out, and the session bus forks away from the script, out of reach of a kill of its
+# children; the mark is inherited by all, the bus's own daemons included.
+gapjack_end_with_script() {
+  local watching=
+  GAPJACK_DISPLAY_OWNER="$$-$RANDOM$RANDOM"
+  # In a session of its own, it outlives a kill of the script's process group or of its children.
+  read -r -t 10 watching < <(setsid -f /usr/bin/python3 "$GAPJACK_TOOLS/clean-up-after.py" "$$" \
+    "GAPJACK_DISPLAY_OWNER=$GAPJACK_DISPLAY_OWNER" </dev/null 2>/dev/null) || true
+  if [ "$watching" != watching ]; then
+    echo "could not set a watcher on this script's processes" >&2
+    return 1
+  fi
+  export GAPJACK_DISPLAY_OWNER
+}
+
 gapjack_start_display() {
   local size=${1:-1024x768} numberFile tries
+  gapjack_end_with_script || return 1
   numberFile=$(mktemp)
   # -displayfd picks a free display itself, so several scripts can start servers at once.
   Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp 3>"$numberFile" </dev/null >/dev/null 2>&1 &

@@ -68,6 +68,9 @@ struct LabelDesign
     bool autoSize = false;  // the box fits itself to the text
     bool fitHeight = false; // the height fits the wrapped text at the box's width
     bool link = false;      // a web address: the hand pointer, and a click is its event
+    // The window's message line: assistive technology sees it as a status line, and speaks what
+    // the program announces through it whatever has the focus.
+    bool messageLine = false;
 };
 
 struct ButtonDesign
@@ -80,6 +83,9 @@ struct ButtonDesign
     std::optional<Rgb> colour;     // the button's face; none: the desktop's
     bool shown = true;
     bool isDefault = false; // pressed by Enter in a dialog box
+    // Whether keys of its own (Space, Select) press it when it has the focus. Without, it is
+    // pressed only by a click, by assistive technology, or through its window's key hook.
+    bool ownKeys = true;
 };
 
 // A vertical up-down stepper: two arrows, raising and lowering a position.

@@ -64,6 +64,11 @@ void TLabel::setCaption(const std::string& caption)
     peer_->setCaption(caption);
 }
 
+void TLabel::announce(const std::string& words)
+{
+    peer_->announce(words);
+}
+
 void TLabel::setColor(Rgb color)
 {
     color_ = color;

@@ -78,6 +78,9 @@ public:
 
     const std::string& caption() const { return caption_; }
     void setCaption(const std::string& caption);
+    // Has assistive technology speak these words now, whatever has the focus, where the label is
+    // its window's message line (LabelDesign::messageLine); other labels say nothing.
+    void announce(const std::string& words);
 
     // The background, seen where the label is opaque, and the text's colour.
     Rgb color() const { return color_; }

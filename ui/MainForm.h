@@ -6,7 +6,6 @@
 
 #include <array>
 #include <string>
-#include <vector>
 
 class CardFaces;
 class Clock;
@@ -23,12 +22,16 @@ class TfrmAbout;
 //   MainFormBlink.cpp      the message line's flashing and the game-over blinker
 //   MainFormKeys.cpp       the key hook on the key codes of KeyCodes.h, the stepper, Quit
 //   MainFormHelp.cpp       help page (HelpPage.h), About box (web/About.h), web link
-//   MainFormSpeech.cpp     the focus and what a screen reader hears of the table
+//   MainFormSpeech.cpp     the focus and what a screen reader hears: the spoken texts, and when
+//                          the message line announces them
 // Beside it: Controls.h, the controls and the form with its surface and paint rule;
 // FrontEnd.h, what a front-end supplies; GameProgram.h, the start-up order.
-// A front-end shows it through the peers of its controls: qt/ on the Linux desktop (QtForms.h,
-// QtControls.h, the key filter in QtForms.cpp, the paint in TableArea.cpp); the tests of the game
-// show it on a recording fake (tests/support/FakeFrontEnd.h).
+// A front-end shows it through the peers of its controls: qt/ on the Linux desktop (the window's
+// peer in QtFormPeer.h, the controls' in QtControls.h; the key filter in MainWindow.cpp, which
+// leaves the keys to the menu bar while it holds them, MenuBarKeyboard.h; the announcing message
+// line in MessageLine.h, the hand buttons in HandButton.h, the paint in TableArea.cpp, the browser
+// in QtBrowser.h); the tests of the game show it on a recording fake
+// (tests/support/FakeFrontEnd.h).
 class TForm1 : public TForm
 {
 public:
@@ -79,7 +82,7 @@ public:
     void cmdHelpAbout_Click();
     void WebLink_Click();
 
-    // What the three slots show, in words, as a screen reader reads the table.
+    // What the three slots show, in words.
     std::string tableDescription() const;
 
     // Game state.
@@ -134,11 +137,16 @@ private:
     void drawSymbolAt(Slot slot);
     void recordSlot(Slot slot, int shows);
 
-    // A screen reader speaks what has the focus: it goes to the control a player presses next, or
-    // to the table while none shows, and each tells the table in words.
+    // The focus goes to the control a player presses next, or to the table while none shows.
     void placeFocus();
-    void updateSpokenTable();
-    std::string spokenTable(const std::string& cards) const;
+    // A screen reader hears the news once it shows: the cards turned since the last announcement,
+    // the message line, and once Bet or Stand has settled a hand the account; in words that a
+    // voice reads without punctuation, short enough to be heard before the next key press.
+    void announceNews();
+    // A slot that shows a back or the empty symbol again has its next card told afresh.
+    void forgetToldSlot(Slot slot);
+    // The message line in words, for reviewing the screen.
+    void updateSpokenMessage();
 
     // Money lives in the captions.
     int account() const;
@@ -149,7 +157,7 @@ private:
     int stakeLimit() const;
     void setStakeLimit(int value);
     void setMessage(const std::string& text);
-    // Shows an outcome on the message line, flashes it, and keeps it for the spoken table.
+    // Shows an outcome on the message line, announces it and flashes it.
     void flashOutcome(const std::string& outcome);
 
     // The message line's looks.
@@ -160,9 +168,16 @@ private:
     enum class KeyAction { PassOn, Nothing, AnteUp, Bet, NewGame, Stand, RaiseAnte, LowerAnte };
     KeyAction keyAction(int key) const;
 
-    // Runs one hand handler; a new game or the window closing abandons it at the wait it is in.
-    template <typename Steps> void runHand(Steps steps);
+    // The hand buttons' presses, which the buttons, the accessibility action and the key hook all
+    // reach through their handlers.
+    enum class HandPress { None, AnteUp, Bet, Stand };
+    void pressHand(HandPress press);
+    bool handButtonShown(HandPress press) const;
+    // Runs one hand; a new game or the window closing abandons it at the wait it is in.
+    void runHand(HandPress press);
     bool handAbandoned() const;
+    void anteUp();
+    void bet();
     void settle();
     void readyForNextAnte();
 
@@ -180,14 +195,15 @@ private:
     static constexpr int NoHand = -1;
     int gameNumber_ = 0;
     int handGame_ = NoHand;
-    // Hand handlers on the stack, each nested in the wait of the one before.
-    static constexpr int MaxNestedHands = 4;
-    int handDepth_ = 0;
+    // A hand is on the stack: running, or abandoned and not yet back from its wait.
+    bool handRunning_ = false;
+    // A hand pressed while an abandoned one was still on the stack; it starts once that has unwound.
+    HandPress pendingHand_ = HandPress::None;
 
     // What each slot shows: a card number, or one of these.
     static constexpr int SlotShowsSymbol = 0;
     static constexpr int SlotShowsBack = -1;
     std::array<int, 4> slotShows_{};
-    // The outcomes flashed since the last ante, as a screen reader is told them afterwards.
-    std::vector<std::string> handOutcome_;
+    // What each slot showed when a screen reader was last told the table.
+    std::array<int, 4> toldShows_{};
 };

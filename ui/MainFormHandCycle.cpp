@@ -6,22 +6,78 @@
 #include "HandAbandoned.h"
 #include "Text.h"
 
-template <typename Steps> void TForm1::runHand(Steps steps)
+#include <utility>
+
+// A press of a hand button. While a hand is on the stack a new game has abandoned it (a running hand
+// shows no hand button), and it unwinds at the end of the wait that served this press: the pressed
+// hand waits for that and starts right after it. Hands therefore never run inside one another.
+void TForm1::pressHand(HandPress press)
 {
-    // Each new game started inside a hand's wait, followed by a new hand, nests that hand inside the
-    // abandoned one's wait. Beyond a few levels the new hand is refused, so the stack stays bounded.
-    if (handDepth_ >= MaxNestedHands)
+    if (!handButtonShown(press))
         return;
-    const int outerHandGame = handGame_;
+    if (handRunning_) {
+        // Taken now, as the hand's first step would take it: its buttons go, so that the press
+        // counts once, and the ante stays what it was when pressed.
+        pendingHand_ = press;
+        Idle = false;
+        showAnteControls(false);
+        showBettingButtons(false);
+        return;
+    }
+    while (press != HandPress::None) {
+        runHand(press);
+        press = isClosed() ? HandPress::None : std::exchange(pendingHand_, HandPress::None);
+    }
+}
+
+// Each hand button acts only while it is shown: a hidden button pressed through assistive
+// technology, or called in the middle of a hand, must not take or pay money.
+bool TForm1::handButtonShown(HandPress press) const
+{
+    switch (press) {
+    case HandPress::AnteUp:
+        return !cmdAnteUp->isHidden();
+    case HandPress::Bet:
+        return !cmdDouble->isHidden();
+    case HandPress::Stand:
+        return !cmdStand->isHidden();
+    case HandPress::None:
+        break;
+    }
+    return false;
+}
+
+void TForm1::runHand(HandPress press)
+{
     handGame_ = gameNumber_;
-    ++handDepth_;
+    handRunning_ = true;
+    // However the hand ends, the table has no hand on the stack afterwards.
+    struct HandEnded
+    {
+        TForm1& form;
+        ~HandEnded()
+        {
+            form.handRunning_ = false;
+            form.handGame_ = NoHand;
+        }
+    } handEnded{*this};
     try {
-        steps();
+        switch (press) {
+        case HandPress::AnteUp:
+            anteUp();
+            break;
+        case HandPress::Bet:
+            bet();
+            break;
+        case HandPress::Stand:
+            settle();
+            break;
+        case HandPress::None:
+            break;
+        }
     } catch (const HandAbandoned&) {
         // The new game (or the closing window) has already set the table; nothing more to do.
     }
-    --handDepth_;
-    handGame_ = outerHandGame;
 }
 
 bool TForm1::handAbandoned() const
@@ -32,11 +88,12 @@ bool TForm1::handAbandoned() const
 void TForm1::StartGame(int account)
 {
     ++gameNumber_;
+    // A press still waiting for abandoned hands to unwind belongs to the game that ends here.
+    pendingHand_ = HandPress::None;
     ResetBlinker();
     Phase = PhasePlaceHolders;
     HandNo = -1;
     Idle = true;
-    handOutcome_.clear();
     setAccount(account);
     setStakeLimit(stakeLimitFor(account));
     moveAnte(MinimumAnte);
@@ -57,69 +114,70 @@ void TForm1::StopGame()
     showAnteControls(false);
     showBettingButtons(false);
     setMessage("Choose Game>Start Again");
+    announceNews();
     setMessageTransparent(false);
     Blinker->start();
 }
 
-// Each hand handler acts only while its button is shown: a hidden button pressed through assistive
-// technology, or called in the middle of a hand, must not take or pay money.
 void TForm1::cmdAnteUp_Click()
 {
-    if (cmdAnteUp->isHidden())
-        return;
-    runHand([this] {
-        Idle = false;
-        Stake = ante();
-        setAccount(account() - Stake);
-        showAnteControls(false);
-        handOutcome_.clear();
-        setMessage("");
-        ++HandNo;
-        if (HandNo == HandsPerDeck)
-            HandNo = 0;
-        if (HandNo == 0) {
-            setMessage("Shuffling deck...");
-            ShuffleDeck();
-        }
-        ShowSomeCards();
-
-        const int left = cards_.GetCardValue(Deck[leftCardPosition(HandNo)]);
-        const int right = cards_.GetCardValue(Deck[rightCardPosition(HandNo)]);
-        Spread = ComputeSpread(left, right);
-        if (Spread == PairSpread) {
-            ShowAllCards();
-            const int middle = cards_.GetCardValue(Deck[middleCardPosition(HandNo)]);
-            const Settlement pair = settlePair(left, middle, Stake);
-            setAccount(account() + pair.credit);
-            flashOutcome(pair.triple ? "Triple! You won " + decimalText(pair.won) : "Pair - tie hand!");
-            readyForNextAnte();
-        } else {
-            if (Spread == ConsecutiveSpread)
-                setMessage("Consecutive pays " + decimalText(PayOdds(PayTable, ConsecutiveSpread)) + ":1");
-            else
-                setMessage("Spread " + decimalText(Spread) + " pays " + decimalText(PayOdds(PayTable, Spread)) + ":1");
-            showBettingButtons(true);
-        }
-        Idle = true;
-    });
+    pressHand(HandPress::AnteUp);
 }
 
 void TForm1::cmdDouble_Click()
 {
-    if (cmdDouble->isHidden())
-        return;
-    runHand([this] {
-        setAccount(account() - Stake);
-        Stake = 2 * Stake;
-        settle();
-    });
+    pressHand(HandPress::Bet);
 }
 
 void TForm1::cmdStand_Click()
 {
-    if (cmdStand->isHidden())
-        return;
-    runHand([this] { settle(); });
+    pressHand(HandPress::Stand);
+}
+
+// Takes the ante and deals a hand; a pair is settled at once.
+void TForm1::anteUp()
+{
+    Idle = false;
+    Stake = ante();
+    setAccount(account() - Stake);
+    showAnteControls(false);
+    setMessage("");
+    ++HandNo;
+    if (HandNo == HandsPerDeck)
+        HandNo = 0;
+    if (HandNo == 0) {
+        setMessage("Shuffling deck...");
+        ShuffleDeck();
+    }
+    ShowSomeCards();
+
+    const int left = cards_.GetCardValue(Deck[leftCardPosition(HandNo)]);
+    const int right = cards_.GetCardValue(Deck[rightCardPosition(HandNo)]);
+    Spread = ComputeSpread(left, right);
+    if (Spread == PairSpread) {
+        ShowAllCards();
+        const int middle = cards_.GetCardValue(Deck[middleCardPosition(HandNo)]);
+        const Settlement pair = settlePair(left, middle, Stake);
+        setAccount(account() + pair.credit);
+        flashOutcome(pair.triple ? "Triple! You won " + decimalText(pair.won) : "Pair - tie hand!");
+        readyForNextAnte();
+    } else {
+        if (Spread == ConsecutiveSpread)
+            setMessage("Consecutive pays " + decimalText(PayOdds(PayTable, ConsecutiveSpread)) + ":1");
+        else
+            setMessage("Spread " + decimalText(Spread) + " pays " + decimalText(PayOdds(PayTable, Spread)) + ":1");
+        announceNews();
+        showBettingButtons(true);
+    }
+    Idle = true;
+}
+
+// A second ante doubles the stake; then the hand settles as for Stand.
+void TForm1::bet()
+{
+    setAccount(account() - Stake);
+    Stake = 2 * Stake;
+    settle();
 }
 
 // Bet and Stand alike: turn the middle card, pay, and get the table ready for the next ante or end
@@ -152,7 +210,7 @@ void TForm1::settle()
 void TForm1::flashOutcome(const std::string& outcome)
 {
     setMessage(outcome);
-    handOutcome_.push_back(outcome);
+    announceNews();
     BlinkMessage();
 }
 
@@ -175,7 +233,6 @@ void TForm1::setAccount(int value)
 {
     labAccount->setCaption(decimalText(value));
     labAccount->setAccessibleName("Account " + decimalText(value));
-    updateSpokenTable();
 }
 
 int TForm1::ante() const
@@ -199,7 +256,7 @@ void TForm1::moveAnte(int value)
 void TForm1::setMessage(const std::string& text)
 {
     labMessage->setCaption(text);
-    updateSpokenTable();
+    updateSpokenMessage();
 }
 
 int TForm1::stakeLimit() const

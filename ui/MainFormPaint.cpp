@@ -33,7 +33,6 @@ void TForm1::FormPaint()
     surface.copyFrom(imgBackGround->picture(), {0, 0});
     for (Slot slot : Slots)
         drawSlot(slot);
-    updateSpokenTable();
 }
 
 void TForm1::drawSlot(Slot slot)
@@ -126,8 +125,7 @@ void TForm1::drawSymbolAt(Slot slot)
 void TForm1::recordSlot(Slot slot, int shows)
 {
     slotShows_[slot] = shows;
-    if (!isPainting())
-        updateSpokenTable();
+    forgetToldSlot(slot);
 }
 
 std::string TForm1::tableDescription() const

@@ -1,14 +1,83 @@
-// The focus and what a screen reader hears of the table.
+// The focus and what a screen reader hears of the table. A focus move says the focused object's
+// name: the buttons say what they do, and the table, which holds the focus only while cards are
+// dealt or an outcome flashes, has no name, for it would be read half dealt. The news of each step
+// is announced through the message line once it shows.
 #include "MainForm.h"
 
+#include "CardFaces.h"
+
+#include <cctype>
+#include <string_view>
+#include <vector>
+
 namespace {
-// The message line's texts end in "...", "!" or nothing; spoken one after another they need a stop.
-std::string sentence(const std::string& text)
+
+void replaceAll(std::string& text, std::string_view from, std::string_view to)
 {
-    if (text.empty() || text.ends_with('.') || text.ends_with('!'))
-        return text;
-    return text + '.';
+    for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+        text.replace(at, from.size(), to);
 }
+
+bool isDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+// The message line's text as a voice should say it: at a screen reader's usual punctuation level
+// "1:1" is read "1 colon 1", "..." "dot dot dot", "-" "dash" and ">" "greater".
+std::string inWords(std::string text)
+{
+    for (std::size_t colon = text.find(':'); colon != std::string::npos; colon = text.find(':', colon + 1)) {
+        if (colon > 0 && isDigit(text[colon - 1]) && colon + 1 < text.size() && isDigit(text[colon + 1]))
+            text.replace(colon, 1, " to ");
+    }
+    replaceAll(text, "...", "");
+    replaceAll(text, " - ", ", ");
+    replaceAll(text, ">", ", ");
+    const auto blank = [](char c) { return c == ' ' || (c >= '\t' && c <= '\r'); };
+    std::size_t first = 0;
+    std::size_t end = text.size();
+    while (first < end && blank(text[first]))
+        ++first;
+    while (end > first && blank(text[end - 1]))
+        --end;
+    return text.substr(first, end - first);
+}
+
+// "king"; "seven and queen"; "seven, six and seven".
+std::string listed(const std::vector<std::string>& items)
+{
+    if (items.size() < 2)
+        return items.empty() ? std::string() : items.front();
+    std::string list = items.front();
+    for (std::size_t i = 1; i + 1 < items.size(); ++i)
+        list += ", " + items[i];
+    return list + " and " + items.back();
+}
+
+// Clauses said as one sentence, with commas: a full stop would pause longer, and every pause costs
+// time that the next key press may cut off.
+std::string oneSentence(const std::vector<std::string>& clauses, std::string_view pause)
+{
+    std::string sentence;
+    for (std::string clause : clauses) {
+        if (clause.empty())
+            continue;
+        const auto first = static_cast<unsigned char>(clause.front());
+        clause.front() = char(sentence.empty() ? std::toupper(first) : std::tolower(first));
+        if (!sentence.empty())
+            sentence += pause;
+        sentence += clause;
+    }
+    return sentence;
+}
+
+// "seven" of "seven of hearts".
+std::string rankOf(const std::string& cardName)
+{
+    return cardName.substr(0, cardName.find(" of "));
+}
+
 } // namespace
 
 void TForm1::placeFocus()
@@ -21,36 +90,39 @@ void TForm1::placeFocus()
         setFocus();
 }
 
-// Outcomes still worth telling, the message line, the cards (unless empty), and the account.
-std::string TForm1::spokenTable(const std::string& cards) const
+void TForm1::announceNews()
 {
-    std::vector<std::string> parts;
-    for (const std::string& outcome : handOutcome_) {
-        if (outcome != labMessage->caption())
-            parts.push_back(sentence(outcome));
-    }
-    parts.push_back(sentence(labMessage->caption()));
-    parts.push_back(cards);
-    parts.push_back(sentence(labAccount->accessibleName()));
-    std::string spoken;
-    for (const std::string& part : parts) {
-        if (part.empty())
+    std::vector<std::string> turned;
+    bool middleTurned = false;
+    for (Slot slot : Slots) {
+        const int shows = slotShows_[slot];
+        if (shows == SlotShowsSymbol || shows == SlotShowsBack || shows == toldShows_[slot])
             continue;
-        if (!spoken.empty())
-            spoken += ' ';
-        spoken += part;
+        // Only ranks decide a hand; the suits would take a second a key press may not leave.
+        turned.push_back(rankOf(cards_.CardName(shows)));
+        toldShows_[slot] = shows;
+        middleTurned = middleTurned || slot == MiddleSlot;
     }
-    return spoken;
+    std::vector<std::string> clauses{listed(turned), inWords(labMessage->caption())};
+    // Bet or Stand has settled the hand; a pair only returns the ante or pays a triple.
+    if (middleTurned && Spread != PairSpread)
+        clauses.push_back(labAccount->accessibleName());
+    // The odds follow the outer cards without a pause: then they and "Bet push button" are heard
+    // whole before a key pressed five seconds after the ante, "Six and seven consecutive pays 4 to 1"
+    // too.
+    const bool dealt = !turned.empty() && !middleTurned;
+    const std::string words = oneSentence(clauses, dealt ? " " : ", ");
+    if (!words.empty())
+        labMessage->announce(words);
 }
 
-// Telling assistive technology of a changed name or description is the controls' own business:
-// setting the same text again tells it nothing.
-void TForm1::updateSpokenTable()
+void TForm1::forgetToldSlot(Slot slot)
 {
-    const std::string cards = tableDescription();
-    setAccessibleName(cards);
-    setAccessibleDescription(spokenTable(std::string()));
-    const std::string whole = spokenTable(cards);
-    for (TButton* button : {cmdAnteUp, cmdDouble, cmdStand})
-        button->setAccessibleDescription(whole);
+    if (slotShows_[slot] == SlotShowsSymbol || slotShows_[slot] == SlotShowsBack)
+        toldShows_[slot] = slotShows_[slot];
+}
+
+void TForm1::updateSpokenMessage()
+{
+    labMessage->setAccessibleName(inWords(labMessage->caption()));
 }

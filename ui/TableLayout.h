@@ -34,8 +34,9 @@ inline constexpr FontDesign OnButtons{"Arial", 16, true};
 inline constexpr FormDesign Form{"Form1", ApplicationTitle, FormDesign::Kind::MainWindow, {TableWidth, TableHeight},
                                  {197, 165}, FormDesign::Background::Fixed, Black, Yellow};
 
+// The message line, which a screen reader also hears the news of each step through.
 inline const LabelDesign labMessage{"labMessage", {24, 136, 273, 26}, "", &Large, Yellow, Black,
-                                    false, Across::Centre, Down::Centre};
+                                    false, Across::Centre, Down::Centre, false, false, false, false, true};
 inline const LabelDesign labAnte{"labAnte", {115, 178, 74, 26}, "", &Large, WindowText, Yellow,
                                  false, Across::Centre, Down::Centre};
 inline const LabelDesign labAccount{"labAccount", {216, 178, 91, 26}, "", &Large, WindowText, Red,
@@ -46,9 +47,13 @@ inline const LabelDesign Label2{"Label2", {38, 228, 249, 16}, MakerWebAddress, &
                                 false, Across::Left, Down::Centre, true, false, true, true};
 // Holds the table's background picture; never shown.
 inline constexpr ImageDesign imgBackGround{"imgBackGround", {0, 0, 10, 10}, false};
-inline const ButtonDesign cmdAnteUp{"cmdAnteUp", {14, 178, 91, 26}, "Ante Up", &OnButtons, WindowText, ButtonFace};
-inline const ButtonDesign cmdDouble{"cmdDouble", {14, 178, 91, 26}, "Bet", &OnButtons, WindowText, ButtonFace, false};
-inline const ButtonDesign cmdStand{"cmdStand", {115, 178, 91, 26}, "Stand", &OnButtons, WindowText, ButtonFace, false};
+// The hand buttons take no key of their own: a key the hook passes on never plays a hand.
+inline const ButtonDesign cmdAnteUp{"cmdAnteUp", {14, 178, 91, 26}, "Ante Up", &OnButtons, WindowText, ButtonFace,
+                                    true, false, false};
+inline const ButtonDesign cmdDouble{"cmdDouble", {14, 178, 91, 26}, "Bet", &OnButtons, WindowText, ButtonFace,
+                                    false, false, false};
+inline const ButtonDesign cmdStand{"cmdStand", {115, 178, 91, 26}, "Stand", &OnButtons, WindowText, ButtonFace,
+                                   false, false, false};
 inline const UpDownDesign UpDown{"UpDown", {189, 178, 17, 26}, MinimumAnte, stakeLimitFor(StartingAccount), AnteStep,
                                  MinimumAnte, "Ante", "Raise the ante", "Lower the ante", WindowText, ButtonFace};
 

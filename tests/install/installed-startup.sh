@@ -66,7 +66,7 @@ expectTable() {
   startProgram "$@"
   shown=$(gapjack_accessible_windows 20 || true)
   grep -qFx 'frame|Gapjack' <<<"$shown" || fail "$name" "no table window; shown: $shown"
-  grep -qFx '  label|Place ante to deal' <<<"$shown" || fail "$name" "the table does not wait for the ante"
+  grep -qFx '  status bar|Place ante to deal' <<<"$shown" || fail "$name" "the table does not wait for the ante"
   grep -q '^alert|' <<<"$shown" && fail "$name" "a message box showed"
   gapjack_press_keys ctrl+q
   waitForExit "$pid"

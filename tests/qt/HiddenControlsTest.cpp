@@ -1,12 +1,15 @@
 // Hidden hand controls, as assistive technology reaches them through Qt: their widgets offer no
-// press and take no focus, and a press they are sent changes nothing.
+// press and take no focus, and a press they are sent changes nothing. And antes pressed by real
+// keys and clicks while abandoned hands unwind each deal once.
 #include "QtTableFixture.h"
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
+#include <QApplication>
 #include <QTest>
 #include <QToolButton>
 
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -99,6 +102,48 @@ TEST_F(HiddenControls, ShownControlsStillOfferTheirPress)
 
     pressThroughAccessibility(button("cmdStand"));
     EXPECT_TRUE(QTest::qWaitFor([this] { return account() == 105; })) << "the press reached Stand";
+}
+
+TEST_F(HiddenControls, EveryAntePressedByKeyOrClickWhileAbandonedHandsUnwindIsDealtOnce)
+{
+    // Ctrl+N then Ante Up inside a wait of every hand, thousands of times, by Enter or by a click:
+    // each Ante Up comes while the hand that Ctrl+N abandoned is still on the stack. Every third
+    // time Enter comes twice, as a quick or held Enter would.
+    form->show();
+    QApplication::setActiveWindow(window());
+    ASSERT_TRUE(window()->isActiveWindow());
+    arrangeHands({{3, 5, 9}});
+    constexpr int Pairs = 3000;
+    int pairs = 0;
+    int depth = 0;
+    int deepest = 0;
+    clock.onWait = [&](int) {
+        deepest = std::max(deepest, ++depth);
+        if (pairs < Pairs) {
+            ++pairs;
+            QTest::keyClick(window()->windowHandle(), Qt::Key_N, Qt::ControlModifier);
+            if (pairs % 2 == 0)
+                QTest::mouseClick(button("cmdAnteUp"), Qt::LeftButton);
+            else
+                QTest::keyClick(window()->windowHandle(), Qt::Key_Return);
+            if (pairs % 3 == 0)
+                QTest::keyClick(window()->windowHandle(), Qt::Key_Return);
+        }
+        --depth;
+    };
+    QTest::keyClick(window()->windowHandle(), Qt::Key_Return);
+    clock.onWait = nullptr;
+
+    ASSERT_EQ(pairs, Pairs);
+    EXPECT_EQ(deepest, 1) << "one hand at a time: none runs inside another's wait";
+    // Each Ante Up was the first of its game, so each one dealt shuffles once.
+    EXPECT_EQ(random.shuffles, Pairs + 1);
+    // The last one dealt its hand in full, and only once.
+    EXPECT_EQ(account(), 95);
+    EXPECT_EQ(form->HandNo, 0);
+    EXPECT_EQ(message(), "Spread 5 pays 1:1");
+    EXPECT_EQ(shownControls(), "cmdDouble cmdStand");
+    EXPECT_TRUE(form->Idle);
 }
 
 } // namespace

@@ -1,21 +1,37 @@
-// A screen reader speaks what has the focus: at every step of a game played from the keyboard one
-// shown widget of the table window has it, and what Qt's accessibility tells of it is the table's
-// spoken text.
+// What a screen reader hears of a game played from the keyboard, as Qt's accessibility tells it: a
+// focus move says the focused widget's name, and the message line's notice, a child of a status
+// bar, is spoken whenever it is shown. Qt's own moves of the focus add nothing to what the game
+// decides (tests/table/ScreenReaderTest.cpp), and nothing is said of a table still being dealt.
 #include "QtTableFixture.h"
+
+#include "MessageLine.h"
 
 #include <QAccessible>
 #include <QApplication>
+#include <QRegularExpression>
 #include <QTest>
 
 namespace {
 
+constexpr int A = 1;
 constexpr int J = 11;
 
 class ScreenReader : public QtTableFixture
 {
 protected:
+    // Records what makes a screen reader speak, as it happens: a focus move says the focused
+    // object's name; a notice says its words. (Without a desktop Qt sends no accessibility events;
+    // the bus test checks those.)
     ScreenReader()
     {
+        QObject::connect(qApp, &QApplication::focusChanged, window(), [this](QWidget*, QWidget* now) {
+            if (!now)
+                return;
+            const QString name = QAccessible::queryAccessibleInterface(now)->text(QAccessible::Name);
+            heard << QStringLiteral("focus %1%2").arg(now->objectName(), name.isEmpty() ? "" : ": " + name);
+        });
+        QObject::connect(window()->findChild<MessageLine*>(), &MessageLine::announced, window(),
+                         [this](const QString& words) { heard << QStringLiteral("notice ") + words; });
         form->show();
         window()->activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(window()));
@@ -27,83 +43,87 @@ protected:
         return focus ? focus->objectName() : QStringLiteral("nothing");
     }
 
-    // What the focused object says: its name, then its description.
-    QString spoken() const
+    // What the events of one key press would have a screen reader say.
+    QStringList heardAfter(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
     {
-        QWidget* focus = QApplication::focusWidget();
-        QAccessibleInterface* accessible = focus ? QAccessible::queryAccessibleInterface(focus) : nullptr;
-        if (!accessible)
-            return {};
-        return accessible->text(QAccessible::Name) + QLatin1Char(' ') + accessible->text(QAccessible::Description);
-    }
-
-    // One shown object of the table window has the focus and tells the table as a player sees it.
-    void expectFocusOn(const QString& expected, const char* step)
-    {
-        SCOPED_TRACE(step);
-        QWidget* focus = QApplication::focusWidget();
-        ASSERT_NE(focus, nullptr);
-        EXPECT_EQ(focus->objectName(), expected);
-        EXPECT_EQ(focus->window(), window());
-        EXPECT_TRUE(focus->isVisible());
-        EXPECT_TRUE(QAccessible::queryAccessibleInterface(focus)->state().focused);
-        const QString says = spoken();
-        EXPECT_TRUE(says.contains(message())) << says.toStdString();
-        EXPECT_TRUE(says.contains(QString::fromStdString(form->tableDescription()))) << says.toStdString();
-        EXPECT_TRUE(says.contains(QStringLiteral("Account %1").arg(account()))) << says.toStdString();
+        heard.clear();
+        QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+        return heard;
     }
 
     void press(Qt::Key key) { QTest::keyClick(QApplication::focusWidget(), key); }
+
+    QAccessibleInterface* messageLine() const { return QAccessible::queryAccessibleInterface(label("labMessage")); }
+
+    QStringList heard;
 };
 
-TEST_F(ScreenReader, TheFocusFollowsAWholeGameAndTellsEachStep)
+TEST_F(ScreenReader, EachKeyBringsTheNewsOfItsStepOnceInOrder)
 {
-    // A won hand, a pair, then a Bet of everything that is lost.
-    arrangeHands({{6, 9, J}, {4, 2, 4}, {2, 10, 3}});
-    expectFocusOn("cmdAnteUp", "a new game");
-    EXPECT_TRUE(spoken().startsWith("Ante Up Place ante to deal. Left: empty.")) << spoken().toStdString();
+    // A triple, a won Stand, a tie, then a consecutive hand bet with everything and lost.
+    arrangeHands({{7, 7, 7}, {6, 9, J}, {4, 2, 4}, {8, 2, 9}});
+    ASSERT_EQ(focusName(), "cmdAnteUp");
 
+    EXPECT_EQ(heardAfter(Qt::Key_Return),
+              (QStringList{"focus Table", "notice Seven, seven and seven, triple! You won 55", "focus cmdAnteUp: Ante Up"}))
+        << "a pair tells all three cards and the outcome; not the shuffle nor a half-dealt table";
+    EXPECT_EQ(heardAfter(Qt::Key_Return),
+              (QStringList{"focus Table", "notice Six and jack spread 4 pays 1 to 1", "focus cmdDouble: Bet"}))
+        << "the outer cards, the odds, then Bet";
+    EXPECT_EQ(heardAfter(Qt::Key_Shift),
+              (QStringList{"focus Table", "notice Nine, you won 5, account 160", "focus cmdAnteUp: Ante Up"}));
+    EXPECT_EQ(heardAfter(Qt::Key_Return),
+              (QStringList{"focus Table", "notice Four, two and four, pair, tie hand!", "focus cmdAnteUp: Ante Up"}));
+
+    for (int raise = 0; raise < 15; ++raise)
+        EXPECT_EQ(heardAfter(Qt::Key_Up), QStringList());
+    ASSERT_EQ(ante(), 80);
+    EXPECT_EQ(heardAfter(Qt::Key_Return),
+              (QStringList{"focus Table", "notice Eight and nine consecutive pays 4 to 1", "focus cmdDouble: Bet"}));
+    EXPECT_EQ(heardAfter(Qt::Key_Return),
+              (QStringList{"focus Table", "notice Two, you lose, account 0", "notice You're broke!",
+                           "notice Choose Game, Start Again"}))
+        << "the game over and how to start again, the account said once";
+    EXPECT_EQ(heardAfter(Qt::Key_Return), (QStringList{"focus cmdAnteUp: Ante Up"}));
+}
+
+TEST_F(ScreenReader, NothingIsSaidOfATableStillBeingDealt)
+{
+    arrangeHands({{A, 2, 5}});
     QStringList focusDuringWaits;
     clock.onWait = [&](int) {
-        expectFocusOn("Table", "inside a wait");
-        focusDuringWaits << spoken();
+        QAccessibleInterface* focus = QAccessible::queryAccessibleInterface(QApplication::focusWidget());
+        ASSERT_NE(focus, nullptr);
+        EXPECT_TRUE(focus->state().focused);
+        EXPECT_TRUE(QApplication::focusWidget()->isVisible());
+        focusDuringWaits << focus->text(QAccessible::Name) + focus->text(QAccessible::Description);
     };
-    press(Qt::Key_Return);
-    EXPECT_TRUE(focusDuringWaits.value(0).startsWith("Left: face down. Middle: empty. Right: empty. "
-                                                     "Shuffling deck... Account 95."))
-        << focusDuringWaits.value(0).toStdString();
-    expectFocusOn("cmdDouble", "Bet and Stand offered");
-    EXPECT_EQ(spoken(), "Bet Spread 4 pays 1:1. Left: six of clubs. Middle: face down. Right: jack of clubs. "
-                        "Account 95.");
+    EXPECT_EQ(heardAfter(Qt::Key_Return).value(1), "notice Ace and five spread 8 pays 1 to 1");
+    EXPECT_FALSE(focusDuringWaits.isEmpty());
+    EXPECT_EQ(focusDuringWaits.filter(QRegularExpression(".")), QStringList()) << "the table says nothing";
+    for (const char* name : {"cmdDouble", "cmdStand"}) {
+        QAccessibleInterface* button = QAccessible::queryAccessibleInterface(this->button(name));
+        EXPECT_EQ(button->text(QAccessible::Description), "") << name << " says only its name";
+    }
+}
 
-    focusDuringWaits.clear();
-    press(Qt::Key_Shift);
-    EXPECT_TRUE(focusDuringWaits.contains("Left: six of clubs. Middle: nine of clubs. Right: jack of clubs. "
-                                          "You won 5. Account 105."))
-        << focusDuringWaits.join('\n').toStdString();
-    expectFocusOn("cmdAnteUp", "after the hand");
-    EXPECT_EQ(spoken(), "Ante Up You won 5. Place ante to deal. Left: six of clubs. Middle: nine of clubs. "
-                        "Right: jack of clubs. Account 105.");
+TEST_F(ScreenReader, TheNoticeSpeaksWithoutARoleNameAndTheLineReadsInWords)
+{
+    // A screen reader names the role of a notice unless it lies in a status bar.
+    QAccessibleInterface* line = messageLine();
+    ASSERT_EQ(line->role(), QAccessible::StatusBar);
+    ASSERT_EQ(line->childCount(), 1);
+    QAccessibleInterface* notice = line->child(0);
+    EXPECT_EQ(notice->role(), QAccessible::Notification);
+    EXPECT_EQ(notice->parent()->object(), label("labMessage"));
+    EXPECT_EQ(line->indexOfChild(notice), 0);
+    EXPECT_EQ(line->text(QAccessible::Name), "Place ante to deal");
 
-    press(Qt::Key_Up);
+    arrangeHands({{8, 2, 9}});
     press(Qt::Key_Return);
-    expectFocusOn("cmdAnteUp", "after a pair");
-    EXPECT_TRUE(spoken().startsWith("Ante Up Pair - tie hand! Place ante to deal.")) << spoken().toStdString();
-
-    clock.onWait = nullptr;
-    for (int raise = 0; raise < 10; ++raise)
-        press(Qt::Key_Up);
-    ASSERT_EQ(ante(), 50);
-    press(Qt::Key_Return);
-    press(Qt::Key_Return);
-    ASSERT_EQ(message(), "Choose Game>Start Again");
-    expectFocusOn("Table", "game over");
-    EXPECT_TRUE(spoken().endsWith("You lose. You're broke! Choose Game>Start Again. Account 5."))
-        << spoken().toStdString();
-
-    press(Qt::Key_Return);
-    expectFocusOn("cmdAnteUp", "a new game from the keyboard");
-    EXPECT_FALSE(spoken().contains("broke")) << "a new game forgets the last one's outcome";
+    EXPECT_EQ(message(), "Consecutive pays 4:1") << "the line still shows the odds as ever";
+    EXPECT_EQ(line->text(QAccessible::Name), "Consecutive pays 4 to 1");
+    EXPECT_EQ(notice->text(QAccessible::Name), "Eight and nine consecutive pays 4 to 1");
 }
 
 TEST_F(ScreenReader, TabMovesOnlyAmongTheShownButtons)
@@ -117,6 +137,8 @@ TEST_F(ScreenReader, TabMovesOnlyAmongTheShownButtons)
     EXPECT_EQ(focusName(), "cmdDouble");
     press(Qt::Key_Space);
     EXPECT_EQ(shownControls(), "cmdDouble cmdStand") << "Space presses nothing";
+    press(Qt::Key_Tab);
+    EXPECT_EQ(heardAfter(Qt::Key_Shift).value(0), "focus Table") << "the focus does not stop at Bet on its way";
 }
 
 TEST_F(ScreenReader, TheMoneyIsReadWithItsMeaning)

@@ -41,6 +41,8 @@ public:
         ++readings;
         return start_.addMSecs(sinceStart_.elapsed() + offsetMs_);
     }
+    // Reads the chosen start again from now on.
+    void restart() { sinceStart_.restart(); }
     void set(qint64 byMs)
     {
         offsetMs_ += byMs;
@@ -65,6 +67,9 @@ protected:
         wall = std::make_unique<SettableWallClock>(start);
         clock = std::make_unique<SystemClock>([this] { return wall->now(); }, wall->noticeFd);
         form = std::make_unique<TForm1>(frontEnd, *clock, random, cards);
+        // Making the table takes a while on a busy machine; a wait 100 ms before midnight must still
+        // start before it.
+        wall->restart();
     }
 
     // Runs the table's wait of `ms` while `meanwhile` runs on a thread of its own, from the moment

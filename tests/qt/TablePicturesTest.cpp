@@ -24,7 +24,9 @@ class TablePictures : public QtTableFixture
 protected:
     TablePictures()
     {
-        // Active, as the player's window is: the focused button shows its focus mark.
+        // Active, as the player's window is. The button the game gives the focus shows no focus
+        // mark: the style draws one only once the keyboard has moved the focus (Tab), and no
+        // picture here is taken after that.
         form->show();
         window()->activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(window()));

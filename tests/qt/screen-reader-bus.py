@@ -1,10 +1,13 @@
 #!/usr/bin/python3
 """Plays hands of the running Gapjack through the desktop's accessibility bus, as a screen reader
 and its user would, and checks: at every moment of a hand one shown object of the table window has
-the focus and tells the message line and the account; Ante Up, then Bet, get the focus when they
-show; and no hidden button can be pressed through the bus, in any state: the account stays put.
-Exits 1 with a line for each failed check."""
+the focus, and the table says nothing while it has it; after each key the events a screen reader
+speaks come in order: the message line's notice (in a status bar, so that no role name is said)
+with the news of that step in words, once, then the focus on the button to press next; Ante Up,
+then Bet, get the focus when they show; and no hidden button can be pressed through the bus, in
+any state: the account stays put. Exits 1 with a line for each failed check."""
 
+import re
 import subprocess
 import sys
 import time
@@ -12,7 +15,7 @@ import time
 import gi
 
 gi.require_version("Atspi", "2.0")
-from gi.repository import Atspi  # noqa: E402
+from gi.repository import Atspi, GLib  # noqa: E402
 
 failures = []
 
@@ -20,6 +23,45 @@ failures = []
 def fail(what):
     failures.append(what)
     print(f"FAIL: {what}", file=sys.stderr)
+
+
+def pump():
+    """Delivers the accessibility events that have arrived."""
+    context = GLib.MainContext.default()
+    while context.pending():
+        context.iteration(False)
+
+
+class Heard:
+    """The events that make a screen reader speak, in the order they arrive: ('focus', role, name)
+    for the object that took the focus, ('notice', role of its parent, words) for a notice shown.
+    Like a screen reader, it takes a focus event for the object that has the focus as no move (Qt
+    sends one while it disables the focused button)."""
+
+    def __init__(self):
+        self.events = []
+        self.focus = None
+        self.listener = Atspi.EventListener.new(self.on_event)
+        for kind in ("object:state-changed:focused", "object:state-changed:showing"):
+            self.listener.register(kind)
+
+    def on_event(self, event):
+        if not event.detail1:
+            return
+        source = event.source
+        role = source.get_role_name()
+        if event.type.startswith("object:state-changed:focused"):
+            if source != self.focus:
+                self.focus = source
+                self.events.append(("focus", role, source.get_name()))
+        elif role == "notification":
+            parent = source.get_parent()
+            self.events.append(("notice", parent.get_role_name() if parent else None, source.get_name()))
+
+    def take(self):
+        pump()
+        taken, self.events = self.events, []
+        return taken
 
 
 def application(name, seconds):
@@ -31,6 +73,7 @@ def application(name, seconds):
             if app is not None and app.get_name() == name:
                 return app
         time.sleep(0.2)
+        pump()
     return None
 
 
@@ -75,11 +118,12 @@ class Table:
         return None
 
     def says(self, node):
-        return f"{node.get_name()} {node.get_description()}"
+        return f"{node.get_name()} {node.get_description()}".strip()
 
     def wait_until(self, test, seconds=10):
         deadline = time.monotonic() + seconds
         while time.monotonic() < deadline:
+            pump()
             if test():
                 return True
             time.sleep(0.05)
@@ -101,17 +145,37 @@ class Table:
         if self.account() != before:
             fail(f"{when}: pressing hidden buttons changed {before} to {self.account()}")
 
-    def expect_focus(self, name, words, when):
+    def expect_focus(self, name, when):
         focus = self.focused()
         if focus is None:
             fail(f"{when}: nothing has the focus")
             return
-        if name is not None and focus.get_name() != name:
+        if focus.get_name() != name:
             fail(f"{when}: the focus is on {focus.get_role_name()} '{focus.get_name()}', not {name}")
-        says = self.says(focus)
-        for word in words:
-            if word not in says:
-                fail(f"{when}: the focus says '{says}', without '{word}'")
+        if self.says(focus) != name:
+            fail(f"{when}: the focused {name} says '{self.says(focus)}', more than what it does")
+
+
+# The news of each step, in words a voice reads without punctuation.
+RANK = r"(ace|two|three|four|five|six|seven|eight|nine|ten|jack|queen|king)"
+DEALT = re.compile(rf"^{RANK} and {RANK} (spread \d+|consecutive) pays \d+ to 1$", re.I)
+PAIR = re.compile(rf"^{RANK}, {RANK} and {RANK}, (pair, tie hand!|triple! You won \d+)$", re.I)
+SETTLED = re.compile(rf"^{RANK}, you (won \d+|lose), account \d+$", re.I)
+
+
+def expect_heard(events, news, button, when):
+    """One notice that matches news, in a status bar, then the focus on button; no other object
+    that says something takes the focus on the way."""
+    notices = [e for e in events if e[0] == "notice"]
+    if len(notices) != 1 or not news.match(notices[0][2] or ""):
+        fail(f"{when}: the notices were {[n[2] for n in notices]}, not one like {news.pattern}")
+    elif notices[0][1] != "status bar":
+        fail(f"{when}: the notice lies in a {notices[0][1]}, so a screen reader says 'notification' first")
+    spoken_focus = [e for e in events if e[0] == "focus" and e[2]]
+    if [e[2] for e in spoken_focus] != [button]:
+        fail(f"{when}: the focus said {[e[2] for e in spoken_focus]}, not only {button}")
+    elif notices and events.index(notices[0]) > events.index(spoken_focus[0]):
+        fail(f"{when}: {button} took the focus before the news was told")
 
 
 def key(name):
@@ -127,10 +191,11 @@ def sample_focus_while(table, running, when):
         if focus is None or not has(focus, Atspi.StateType.SHOWING):
             fail(f"{when}: at one moment no shown object had the focus")
             return
-        if "Account" not in table.says(focus):
-            fail(f"{when}: the focus says '{table.says(focus)}', without the account")
+        if focus.get_role_name() != "push button" and table.says(focus):
+            fail(f"{when}: the table says '{table.says(focus)}' while the hand runs")
             return
         time.sleep(0.05)
+        pump()
     if samples == 0:
         fail(f"{when}: the hand ran too fast to watch")
 
@@ -141,14 +206,17 @@ def main():
         print("FAIL: no Gapjack on the accessibility bus", file=sys.stderr)
         return 1
     table = Table(app)
+    heard = Heard()
     if not table.wait_until(lambda: table.shown("Ante Up")):
         print("FAIL: the table never offered Ante Up", file=sys.stderr)
         return 1
-    table.expect_focus("Ante Up", ["Place ante to deal", "Account 100"], "a new game")
+    table.expect_focus("Ante Up", "a new game")
+    heard.focus = table.focused()
     table.press_hidden_buttons("a new game")
 
     for hand in range(1, 4):
         when = f"hand {hand}"
+        heard.take()
         key("Return")
         if not table.wait_until(lambda: not table.shown("Ante Up")):
             fail(f"{when}: Enter did not ante")
@@ -156,15 +224,23 @@ def main():
         # A pair settles at once and brings Ante Up back; any other hand offers Bet.
         sample_focus_while(table, lambda: not (table.shown("Bet") or table.shown("Ante Up")), f"{when}, the deal")
         if table.shown("Bet"):
-            table.expect_focus("Bet", ["pays", "Middle: face down", "Account"], f"{when}, Bet offered")
+            table.wait_until(lambda: table.focused() is not None and table.focused().get_name() == "Bet")
+            expect_heard(heard.take(), DEALT, "Bet", f"{when}, dealt")
+            table.expect_focus("Bet", f"{when}, Bet offered")
             table.press_hidden_buttons(f"{when}, Bet offered")
+            heard.take()
             key("shift")
             table.wait_until(lambda: not table.shown("Bet"))
             sample_focus_while(table, lambda: not table.shown("Ante Up"), f"{when}, settling")
+            news = SETTLED
+        else:
+            news = PAIR
         if not table.wait_until(lambda: table.shown("Ante Up")):
             fail(f"{when}: Ante Up never came back")
             break
-        table.expect_focus("Ante Up", ["Place ante to deal", "Account"], f"{when}, after the hand")
+        table.wait_until(lambda: table.focused() is not None and table.focused().get_name() == "Ante Up")
+        expect_heard(heard.take(), news, "Ante Up", f"{when}, settled")
+        table.expect_focus("Ante Up", f"{when}, after the hand")
         table.press_hidden_buttons(f"{when}, after the hand")
 
     return 1 if failures else 0

@@ -6,12 +6,14 @@
 
 namespace {
 
-// A control's peer: it keeps where the control lies and moves the window's focus.
+// A control's peer: it keeps where the control lies, moves the window's focus, and tells the
+// window what a screen reader would say of the control on a focus move: its accessible name, or
+// where it has none its caption.
 template <typename Base> class FakeControl : public Base
 {
 public:
-    FakeControl(FakeWindow& window, std::string name, Rect bounds, bool shown)
-        : window_(window), name_(std::move(name)), bounds_(bounds), shown_(shown)
+    FakeControl(FakeWindow& window, std::string name, Rect bounds, bool shown, std::string caption = {})
+        : window_(window), name_(std::move(name)), bounds_(bounds), shown_(shown), caption_(std::move(caption))
     {
     }
 
@@ -25,17 +27,21 @@ public:
     {
         // A hidden control is disabled: it takes no focus.
         if (shown_)
-            window_.focus = name_;
+            window_.moveFocus(name_, accessibleName_.empty() ? caption_ : accessibleName_);
     }
-    void setAccessibleName(const std::string&) override {}
+    void setAccessibleName(const std::string& name) override { accessibleName_ = name; }
     void setAccessibleDescription(const std::string&) override {}
     Rect bounds() const override { return bounds_; }
 
-private:
+protected:
     FakeWindow& window_;
+
+private:
     std::string name_;
     Rect bounds_;
     bool shown_;
+    std::string caption_;
+    std::string accessibleName_;
 };
 
 class FakeLabel : public FakeControl<LabelPeer>
@@ -44,6 +50,7 @@ public:
     using FakeControl::FakeControl;
     void setCaption(const std::string&) override {}
     void setLook(Rgb, Rgb, bool) override {}
+    void announce(const std::string& words) override { window_.heard.push_back("notice " + words); }
 };
 
 class FakeImage : public FakeControl<ImagePeer>
@@ -70,6 +77,19 @@ FakeWindow::FakeWindow(FakeFrontEnd& frontEnd, TForm& form, const FormDesign& de
 FakeWindow::~FakeWindow()
 {
     std::erase(frontEnd_.windows_, this);
+}
+
+void FakeWindow::setFocus()
+{
+    moveFocus("Table", form.accessibleName());
+}
+
+void FakeWindow::moveFocus(const std::string& to, const std::string& spokenName)
+{
+    if (focus == to)
+        return;
+    focus = to;
+    heard.push_back("focus " + to + (spokenName.empty() ? "" : ": " + spokenName));
 }
 
 bool FakeWindow::pressKey(int key, bool ctrl)
@@ -108,7 +128,7 @@ std::unique_ptr<LabelPeer> FakeWindow::createLabel(TLabel&, const LabelDesign& d
 
 std::unique_ptr<ControlPeer> FakeWindow::createButton(TButton&, const ButtonDesign& design)
 {
-    return std::make_unique<FakeControl<ControlPeer>>(*this, design.name, design.bounds, design.shown);
+    return std::make_unique<FakeControl<ControlPeer>>(*this, design.name, design.bounds, design.shown, design.caption);
 }
 
 std::unique_ptr<ControlPeer> FakeWindow::createUpDown(TUpDown&, const UpDownDesign& design)

@@ -35,6 +35,9 @@ public:
     bool enabled = true; // false while a modal box is up over it
     // The name of the control with the focus; "Table" for the client area, "" for none.
     std::string focus;
+    // What a screen reader would say, in order: "focus <control>: <its name>" (or "focus Table")
+    // at each move of the focus, and "notice <words>" at each announcement of the message line.
+    std::vector<std::string> heard;
     std::vector<Rect> changed; // what the program drew, as it told the window
     std::vector<std::string> tabOrder;
     const TMainMenu* menu = nullptr;
@@ -53,7 +56,9 @@ public:
 
     double devicePixelRatio() const override { return ratio; }
     void canvasChanged(Rect logical) override { changed.push_back(logical); }
-    void setFocus() override { focus = "Table"; }
+    void setFocus() override;
+    // The focus moves to a control, or to the client area ("Table"); a move is heard.
+    void moveFocus(const std::string& to, const std::string& spokenName);
     void setAccessibleName(const std::string&) override {}
     void setAccessibleDescription(const std::string&) override {}
 

@@ -1,8 +1,12 @@
 // Hidden hand controls do nothing, however they are reached: a direct call of their handler, or a
-// press of the control itself. And hands nested inside abandoned hands' waits stay few, however
-// many new games and antes a script crams into them.
+// press of the control itself. And an ante pressed inside the wait of a hand that a new game
+// abandoned deals once, right after that hand has unwound, however many new games and antes a
+// script crams into the waits.
 #include "TableFixture.h"
 
+#include "KeyCodes.h"
+
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -128,46 +132,65 @@ TEST_F(HiddenControls, DoNothingInAnyStateOfTheTable)
     EXPECT_GT(pressed, 20) << "the states above hide controls to press";
 }
 
-TEST_F(HiddenControls, NewHandsInsideAbandonedOnesStayFewAndTheGameGoesOn)
+TEST_F(HiddenControls, EveryAntePressedWhileAbandonedHandsUnwindIsDealtOnce)
 {
-    // Ctrl+N then Enter inside every wait, thousands of times: each would nest one more hand.
-    constexpr int Starts = 3000;
-    int starts = 0;
+    // Ctrl+N then Ante Up inside a wait of every hand, thousands of times, by Enter or by a click:
+    // each Ante Up comes while the hand that Ctrl+N abandoned is still on the stack. Every third
+    // time Enter comes twice, as a quick or held Enter would.
+    form->show();
+    arrangeHands({{3, 5, 9}});
+    constexpr int Pairs = 3000;
+    int pairs = 0;
     int depth = 0;
     int deepest = 0;
     clock.onWait = [&](int) {
-        if (starts == Starts)
-            return;
-        ++starts;
-        ++depth;
-        deepest = std::max(deepest, depth);
-        form->cmdNewGame_Click();
-        form->cmdAnteUp_Click();
+        deepest = std::max(deepest, ++depth);
+        if (pairs < Pairs) {
+            ++pairs;
+            window().pressKey(KeyCode::letter('N'), true);
+            if (pairs % 2 == 0)
+                button("cmdAnteUp")->click();
+            else
+                window().pressKey(KeyCode::Enter);
+            if (pairs % 3 == 0)
+                window().pressKey(KeyCode::Enter);
+        }
         --depth;
     };
-    // Once the refused hand lets the abandoned ones unwind, the script antes again from the top.
-    while (starts < Starts) {
-        if (shown("cmdAnteUp"))
-            form->cmdAnteUp_Click();
-        else if (shown("cmdStand"))
-            form->cmdStand_Click();
-        else
-            form->cmdNewGame_Click();
-    }
+    window().pressKey(KeyCode::Enter);
     clock.onWait = nullptr;
 
-    EXPECT_LE(deepest, 8);
-    EXPECT_TRUE(form->Idle);
-    // Whatever the last nested hand did, the table is in a state a player can go on from.
-    if (shown("cmdDouble"))
-        form->cmdStand_Click();
-    ASSERT_EQ(shownControls(), "cmdAnteUp labAnte UpDown");
-    const int before = account();
-    arrangeHands({{3, 5, 9}});
-    form->cmdNewGame_Click();
-    form->cmdAnteUp_Click();
-    EXPECT_EQ(account(), 95) << "a new game after the storm deals as usual (from " << before << ")";
+    ASSERT_EQ(pairs, Pairs);
+    EXPECT_EQ(deepest, 1) << "one hand at a time: none runs inside another's wait";
+    // Each Ante Up was the first of its game, so each one dealt shuffles once.
+    EXPECT_EQ(random.shuffles, Pairs + 1);
+    // The last one dealt its hand in full, and only once.
+    EXPECT_EQ(account(), 95);
+    EXPECT_EQ(form->HandNo, 0);
+    EXPECT_EQ(message(), "Spread 5 pays 1:1");
     EXPECT_EQ(shownControls(), "cmdDouble cmdStand");
+    EXPECT_TRUE(form->Idle);
+}
+
+TEST_F(HiddenControls, ANewGameDropsAnAnteStillWaitingForTheAbandonedHand)
+{
+    // Ctrl+N, Ante Up, Ctrl+N in one wait: the second new game is what the table shows.
+    bool pressed = false;
+    clock.onWait = [&](int) {
+        if (!pressed) {
+            pressed = true;
+            form->cmdNewGame_Click();
+            form->cmdAnteUp_Click();
+            EXPECT_EQ(shownControls(), "") << "the press is taken at once: its buttons go";
+            form->cmdNewGame_Click();
+        }
+    };
+    form->cmdAnteUp_Click();
+    clock.onWait = nullptr;
+    EXPECT_EQ(account(), 100);
+    EXPECT_EQ(form->HandNo, -1);
+    EXPECT_EQ(random.shuffles, 1);
+    EXPECT_EQ(shownControls(), "cmdAnteUp labAnte UpDown");
 }
 
 } // namespace

@@ -352,7 +352,7 @@ private:
     void checkPaintedTable()
     {
         if (form_->HandNo == -1) {
-            ASSERT_EQ(form_->accessibleName(), "Left: empty. Middle: empty. Right: empty.");
+            ASSERT_EQ(form_->tableDescription(), "Left: empty. Middle: empty. Right: empty.");
         }
     }
 

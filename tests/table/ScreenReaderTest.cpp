@@ -1,106 +1,88 @@
-// A screen reader speaks what has the focus: at every step of a game played from the keyboard one
-// shown object of the table window has it, and it tells the message line and the cards.
+// What a screen reader hears of a game played from the keyboard: a focus move says the focused
+// object's name, and the message line's announcements are spoken whatever has the focus. Each key
+// press should bring the news of that step once, in order, and nothing of a table still being dealt.
 #include "TableFixture.h"
 
 #include "KeyCodes.h"
 
 namespace {
 
+constexpr int A = 1;
 constexpr int J = 11;
+
+using Heard = std::vector<std::string>;
 
 class ScreenReader : public TableFixture
 {
 protected:
     ScreenReader() { form->show(); }
 
-    std::string focusName() const { return window().focus.empty() ? "nothing" : window().focus; }
-
-    // What the focused object says: its name (a button's caption where it has none), then its
-    // description.
-    std::string spoken() const
+    // What the focus moves and announcements of one key press would have a screen reader say.
+    Heard heardAfter(int key)
     {
-        const std::string& focus = window().focus;
-        if (focus == "Table")
-            return form->accessibleName() + ' ' + form->accessibleDescription();
-        const auto* button = form->find<TButton>(focus);
-        if (!button)
-            return {};
-        const std::string& name = button->accessibleName().empty() ? button->caption() : button->accessibleName();
-        return name + ' ' + button->accessibleDescription();
-    }
-
-    // One shown object of the table window has the focus and tells the table as a player sees it.
-    void expectFocusOn(const std::string& expected, const char* step)
-    {
-        SCOPED_TRACE(step);
-        ASSERT_FALSE(window().focus.empty());
-        EXPECT_EQ(window().focus, expected);
-        if (expected != "Table") {
-            EXPECT_TRUE(shown(expected.c_str()));
-        }
-        const std::string says = spoken();
-        EXPECT_NE(says.find(message()), std::string::npos) << says;
-        EXPECT_NE(says.find(form->tableDescription()), std::string::npos) << says;
-        EXPECT_NE(says.find("Account " + std::to_string(account())), std::string::npos) << says;
+        window().heard.clear();
+        window().pressKey(key);
+        return window().heard;
     }
 
     void press(int key) { window().pressKey(key); }
 };
 
-bool startsWith(const std::string& text, const std::string& start)
+TEST_F(ScreenReader, EachKeyBringsTheNewsOfItsStepOnceInOrder)
 {
-    return text.starts_with(start);
+    // A triple, a won Stand, a tie, then a consecutive hand bet with everything and lost.
+    arrangeHands({{7, 7, 7}, {6, 9, J}, {4, 2, 4}, {8, 2, 9}});
+    ASSERT_EQ(window().focus, "cmdAnteUp");
+
+    EXPECT_EQ(heardAfter(KeyCode::Enter),
+              (Heard{"focus Table", "notice Seven, seven and seven, triple! You won 55", "focus cmdAnteUp: Ante Up"}))
+        << "a pair tells all three cards and the outcome; not the shuffle nor a half-dealt table";
+    EXPECT_EQ(heardAfter(KeyCode::Enter),
+              (Heard{"focus Table", "notice Six and jack spread 4 pays 1 to 1", "focus cmdDouble: Bet"}))
+        << "the outer cards, the odds, then Bet";
+    EXPECT_EQ(heardAfter(KeyCode::Shift),
+              (Heard{"focus Table", "notice Nine, you won 5, account 160", "focus cmdAnteUp: Ante Up"}));
+    EXPECT_EQ(heardAfter(KeyCode::Enter),
+              (Heard{"focus Table", "notice Four, two and four, pair, tie hand!", "focus cmdAnteUp: Ante Up"}));
+
+    for (int raise = 0; raise < 15; ++raise)
+        EXPECT_EQ(heardAfter(KeyCode::Up), Heard());
+    ASSERT_EQ(ante(), 80);
+    EXPECT_EQ(heardAfter(KeyCode::Enter),
+              (Heard{"focus Table", "notice Eight and nine consecutive pays 4 to 1", "focus cmdDouble: Bet"}));
+    EXPECT_EQ(heardAfter(KeyCode::Enter),
+              (Heard{"focus Table", "notice Two, you lose, account 0", "notice You're broke!",
+                     "notice Choose Game, Start Again"}))
+        << "the game over and how to start again, the account said once";
+    EXPECT_EQ(heardAfter(KeyCode::Enter), (Heard{"focus cmdAnteUp: Ante Up"}));
 }
 
-TEST_F(ScreenReader, TheFocusFollowsAWholeGameAndTellsEachStep)
+TEST_F(ScreenReader, NothingIsSaidOfATableStillBeingDealt)
 {
-    // A won hand, a pair, then a Bet of everything that is lost.
-    arrangeHands({{6, 9, J}, {4, 2, 4}, {2, 10, 3}});
-    expectFocusOn("cmdAnteUp", "a new game");
-    EXPECT_TRUE(startsWith(spoken(), "Ante Up Place ante to deal. Left: empty.")) << spoken();
-
-    std::vector<std::string> focusDuringWaits;
+    arrangeHands({{A, 2, 5}});
+    int waits = 0;
     clock.onWait = [&](int) {
-        expectFocusOn("Table", "inside a wait");
-        focusDuringWaits.push_back(spoken());
+        ++waits;
+        EXPECT_EQ(window().focus, "Table");
+        EXPECT_EQ(form->accessibleName() + form->accessibleDescription(), "") << "the table says nothing";
     };
-    press(KeyCode::Enter);
-    ASSERT_FALSE(focusDuringWaits.empty());
-    EXPECT_TRUE(startsWith(focusDuringWaits[0], "Left: face down. Middle: empty. Right: empty. "
-                                                "Shuffling deck... Account 95."))
-        << focusDuringWaits[0];
-    expectFocusOn("cmdDouble", "Bet and Stand offered");
-    EXPECT_EQ(spoken(), "Bet Spread 4 pays 1:1. Left: six of clubs. Middle: face down. Right: jack of clubs. "
-                        "Account 95.");
+    const Heard heard = heardAfter(KeyCode::Enter);
+    ASSERT_GE(heard.size(), 2u);
+    EXPECT_EQ(heard[1], "notice Ace and five spread 8 pays 1 to 1");
+    EXPECT_GT(waits, 0);
+    for (const char* name : {"cmdDouble", "cmdStand"})
+        EXPECT_EQ(button(name)->accessibleDescription(), "") << name << " says only its name";
+}
 
-    focusDuringWaits.clear();
-    press(KeyCode::Shift);
-    EXPECT_NE(std::find(focusDuringWaits.begin(), focusDuringWaits.end(),
-                        "Left: six of clubs. Middle: nine of clubs. Right: jack of clubs. You won 5. Account 105."),
-              focusDuringWaits.end())
-        << ::testing::PrintToString(focusDuringWaits);
-    expectFocusOn("cmdAnteUp", "after the hand");
-    EXPECT_EQ(spoken(), "Ante Up You won 5. Place ante to deal. Left: six of clubs. Middle: nine of clubs. "
-                        "Right: jack of clubs. Account 105.");
-
-    press(KeyCode::Up);
-    press(KeyCode::Enter);
-    expectFocusOn("cmdAnteUp", "after a pair");
-    EXPECT_TRUE(startsWith(spoken(), "Ante Up Pair - tie hand! Place ante to deal.")) << spoken();
-
-    clock.onWait = nullptr;
-    for (int raise = 0; raise < 10; ++raise)
-        press(KeyCode::Up);
-    ASSERT_EQ(ante(), 50);
-    press(KeyCode::Enter);
-    press(KeyCode::Enter);
-    ASSERT_EQ(message(), "Choose Game>Start Again");
-    expectFocusOn("Table", "game over");
-    EXPECT_TRUE(spoken().ends_with("You lose. You're broke! Choose Game>Start Again. Account 5.")) << spoken();
-
-    press(KeyCode::Enter);
-    expectFocusOn("cmdAnteUp", "a new game from the keyboard");
-    EXPECT_EQ(spoken().find("broke"), std::string::npos) << "a new game forgets the last one's outcome";
+TEST_F(ScreenReader, TheMessageLineReadsInWords)
+{
+    EXPECT_EQ(label("labMessage")->accessibleName(), "Place ante to deal");
+    arrangeHands({{8, 2, 9}});
+    const Heard heard = heardAfter(KeyCode::Enter);
+    EXPECT_EQ(message(), "Consecutive pays 4:1") << "the line still shows the odds as ever";
+    EXPECT_EQ(label("labMessage")->accessibleName(), "Consecutive pays 4 to 1");
+    ASSERT_GE(heard.size(), 2u);
+    EXPECT_EQ(heard[1], "notice Eight and nine consecutive pays 4 to 1");
 }
 
 TEST_F(ScreenReader, TheMoneyIsReadWithItsMeaning)

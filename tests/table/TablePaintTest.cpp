@@ -185,18 +185,18 @@ TEST_P(TablePaint, TheStarfieldLiesUnscaledAtTheTopLeft)
     EXPECT_EQ(surface.height(), devicePixels(251, ratio));
 }
 
-TEST_P(TablePaint, TheTableTellsAScreenReaderWhatThePlayerSees)
+TEST_P(TablePaint, TheTableKnowsWhatEachSlotShowsThroughTheDeal)
 {
     dealFirstHand();
     std::vector<std::string> during;
-    clock.onWait = [&](int) { during.push_back(form->accessibleName()); };
+    clock.onWait = [&](int) { during.push_back(form->tableDescription()); };
     form->cmdAnteUp_Click();
     form->cmdStand_Click();
     ASSERT_GE(during.size(), 3u);
     EXPECT_EQ(during[0], "Left: face down. Middle: empty. Right: empty.");
     EXPECT_EQ(during[1], "Left: seven of hearts. Middle: face down. Right: face down.");
     EXPECT_EQ(during[2], "Left: seven of hearts. Middle: face down. Right: queen of spades.");
-    EXPECT_EQ(form->accessibleName(), "Left: seven of hearts. Middle: king of clubs. Right: queen of spades.");
+    EXPECT_EQ(form->tableDescription(), "Left: seven of hearts. Middle: king of clubs. Right: queen of spades.");
 }
 
 TEST_P(TablePaint, AWaitEndsAfterItsTimeAtMidnightOrWhenTheClockTurns)

@@ -1,5 +1,7 @@
 #include "Browser.h"
+#include "GioShell.h"
 #include "ModalBoxCatcher.h"
+#include "QtBrowser.h"
 #include "XdgFixture.h"
 
 #include <QCoreApplication>
@@ -39,7 +41,7 @@ struct LaunchFromEvent
     {
         ModalBoxCatcher catcher;
         bool wentOn = false;
-        QMetaObject::invokeMethod(qApp, [&target] { OpenInBrowser(target); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(qApp, [&target] { openInDesktopBrowser(target.toStdString()); }, Qt::QueuedConnection);
         QMetaObject::invokeMethod(qApp, [&wentOn] { wentOn = true; }, Qt::QueuedConnection);
         EXPECT_TRUE(QTest::qWaitFor([&wentOn] { return wentOn; }, 10000)) << "the program did not carry on after the launcher";
         box = catcher.last();
@@ -48,44 +50,18 @@ struct LaunchFromEvent
 
 } // namespace
 
-TEST(BrowserPath, dropsEveryCharacterUpToBlankFromBothEnds)
-{
-    const struct
-    {
-        QString buffer;
-        QString path;
-    } cases[] = {
-        {QStringLiteral("/usr/bin/browser     "), QStringLiteral("/usr/bin/browser")},
-        {QStringLiteral("/usr/bin/browser") + QChar(u'\0') + QStringLiteral("    "), QStringLiteral("/usr/bin/browser")},
-        {QStringLiteral("\t\n /opt/my browser/run\x01\x1f "), QStringLiteral("/opt/my browser/run")},
-        {QString(300, QLatin1Char(' ')), QString()},
-        {QChar(u'\0') + QString(10, QLatin1Char(' ')), QString()},
-        {QStringLiteral("!x!"), QStringLiteral("!x!")},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(Browser::trimmedPath(c.buffer), c.path) << qPrintable(c.buffer);
-}
-
-TEST(BrowserPath, successIsACodeAbove32)
-{
-    EXPECT_FALSE(Browser::succeeded(-1));
-    EXPECT_FALSE(Browser::succeeded(0));
-    EXPECT_FALSE(Browser::succeeded(32));
-    EXPECT_TRUE(Browser::succeeded(33));
-}
-
 TEST(FindExecutable, answersTheDesktopEntryOfTheHtmlApplication)
 {
     const QString page = QDir(desktop.tempFolder()).filePath(QStringLiteral("lookup.HTM"));
     writeAll(page, "<HTML> <\\HTML>\r\n");
 
-    QString result(Browser::ResultBufferLength, QLatin1Char(' '));
-    EXPECT_GT(Browser::FindExecutable(page, result), 32);
+    std::string result(Browser::ResultBufferLength, ' ');
+    EXPECT_GT(GioShell().findExecutable(QFile::encodeName(page).toStdString(), result), 32);
     EXPECT_EQ(result.size(), Browser::ResultBufferLength);
-    EXPECT_EQ(Browser::trimmedPath(result), desktop.entryPath());
+    EXPECT_EQ(QFile::decodeName(Browser::trimmedPath(result).c_str()), desktop.entryPath());
 
-    QString untouched(Browser::ResultBufferLength, QLatin1Char(' '));
-    EXPECT_LE(Browser::FindExecutable(page + QStringLiteral(".gone"), untouched), 32);
+    std::string untouched(Browser::ResultBufferLength, ' ');
+    EXPECT_LE(GioShell().findExecutable(QFile::encodeName(page + QStringLiteral(".gone")).toStdString(), untouched), 32);
     QFile::remove(page);
 }
 
@@ -99,7 +75,7 @@ TEST(OpenInBrowser, handsTheTargetOverUnchangedAsTheOneArgument)
     for (const QString& target : targets) {
         desktop.forgetArguments();
         ModalBoxCatcher catcher;
-        OpenInBrowser(target);
+        openInDesktopBrowser(target.toStdString());
         EXPECT_EQ(desktop.waitForArguments(), QStringList{target});
         EXPECT_EQ(catcher.count(), 0) << qPrintable(catcher.last()->text);
         EXPECT_TRUE(desktop.pagesLeft().isEmpty()) << qPrintable(desktop.pagesLeft().join(' '));
@@ -116,7 +92,7 @@ TEST(OpenInBrowser, leavesAFileOrLinkOfThePagesNameAlone)
 
     const auto openWithSquatter = [&] {
         desktop.forgetArguments();
-        OpenInBrowser(QStringLiteral("https://gapjack.example.com/"));
+        openInDesktopBrowser("https://gapjack.example.com/");
         EXPECT_EQ(desktop.waitForArguments(), QStringList{QStringLiteral("https://gapjack.example.com/")});
         EXPECT_EQ(desktop.pagesLeft(), QStringList{QStringLiteral("Wendrake.HTM")});
     };

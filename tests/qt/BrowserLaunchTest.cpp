@@ -1,5 +1,5 @@
 // The browser started as its desktop entry says, whatever the form of its command.
-#include "Browser.h"
+#include "GioShell.h"
 #include "QtPrinters.h"
 #include "XdgFixture.h"
 
@@ -38,6 +38,12 @@ QList<int> childrenOfThisProcess()
             children << entry.toInt();
     }
     return children;
+}
+
+// The shell's launch in the Qt callers' terms: the entry's path and the target as a QString.
+int shellExecute(const QString& entry, const QString& target)
+{
+    return GioShell().shellExecute(QFile::encodeName(entry).toStdString(), target.toStdString());
 }
 
 struct Target
@@ -89,7 +95,7 @@ TEST(ShellExecute, putsTheTargetInPlaceOfTheFieldCodeAsOneArgument)
         for (const Target& target : targets()) {
             SCOPED_TRACE(std::string(form.exec) + ", " + target.what);
             desktop.forgetArguments();
-            EXPECT_GT(Browser::ShellExecute(entry, target.target), 32);
+            EXPECT_GT(shellExecute(entry, target.target), 32);
             EXPECT_EQ(desktop.waitForRawArguments(), form.before + QList<QByteArray>{target.arrives} + form.after);
         }
     }
@@ -101,7 +107,7 @@ TEST(ShellExecute, startsATerminalEntryInATerminal)
     const QString entry = desktop.writeEntry(QStringLiteral("terminal"),
                                              "Exec=" + QFile::encodeName(desktop.recorderPath()) + " %u\nTerminal=true\n");
     desktop.forgetArguments();
-    EXPECT_GT(Browser::ShellExecute(entry, QStringLiteral("https://gapjack.example.com/")), 32);
+    EXPECT_GT(shellExecute(entry, QStringLiteral("https://gapjack.example.com/")), 32);
     // The terminal got its own option to run a command, then the entry's command.
     const QStringList arguments = desktop.waitForArguments();
     ASSERT_EQ(arguments.size(), 3) << qPrintable(arguments.join(' '));
@@ -118,8 +124,8 @@ TEST(ShellExecute, returnsWithoutWaitingAndLeavesNoChildBehind)
 
     // A browser that stays until told: the call is back while it still runs, and it is not ours.
     desktop.forgetArguments();
-    EXPECT_GT(Browser::ShellExecute(desktop.writeEntry(QStringLiteral("holding"), "Exec=" + QFile::encodeName(holding) + " %u\n"),
-                                    QStringLiteral("https://gapjack.example.com/")),
+    EXPECT_GT(shellExecute(desktop.writeEntry(QStringLiteral("holding"), "Exec=" + QFile::encodeName(holding) + " %u\n"),
+                           QStringLiteral("https://gapjack.example.com/")),
               32);
     EXPECT_EQ(desktop.waitForArguments(), QStringList{"https://gapjack.example.com/"});
     EXPECT_EQ(childrenOfThisProcess(), QList<int>{});
@@ -132,8 +138,8 @@ TEST(ShellExecute, returnsWithoutWaitingAndLeavesNoChildBehind)
 
     // A browser that fails at once has still been started; nothing of it is left to reap.
     desktop.forgetArguments();
-    EXPECT_GT(Browser::ShellExecute(desktop.writeEntry(QStringLiteral("failing"), "Exec=" + QFile::encodeName(failing) + " %u\n"),
-                                    QStringLiteral("https://gapjack.example.com/")),
+    EXPECT_GT(shellExecute(desktop.writeEntry(QStringLiteral("failing"), "Exec=" + QFile::encodeName(failing) + " %u\n"),
+                           QStringLiteral("https://gapjack.example.com/")),
               32);
     EXPECT_EQ(desktop.waitForArguments(), QStringList{"https://gapjack.example.com/"});
     EXPECT_TRUE(QTest::qWaitFor([] { return childrenOfThisProcess().isEmpty(); }, 10000));
@@ -151,7 +157,7 @@ TEST(ShellExecute, failsForAnEntryThatCannotStart)
     };
     desktop.forgetArguments();
     for (const QString& entry : entries)
-        EXPECT_LE(Browser::ShellExecute(entry, QStringLiteral("https://gapjack.example.com/")), 32) << qPrintable(entry);
+        EXPECT_LE(shellExecute(entry, QStringLiteral("https://gapjack.example.com/")), 32) << qPrintable(entry);
     EXPECT_FALSE(desktop.anythingRecorded());
 }
 
