@@ -5,6 +5,7 @@
 #include "MainForm.h"
 
 #include "CardFaces.h"
+#include "Text.h"
 
 #include <cctype>
 #include <string_view>
@@ -34,14 +35,7 @@ std::string inWords(std::string text)
     replaceAll(text, "...", "");
     replaceAll(text, " - ", ", ");
     replaceAll(text, ">", ", ");
-    const auto blank = [](char c) { return c == ' ' || (c >= '\t' && c <= '\r'); };
-    std::size_t first = 0;
-    std::size_t end = text.size();
-    while (first < end && blank(text[first]))
-        ++first;
-    while (end > first && blank(text[end - 1]))
-        --end;
-    return text.substr(first, end - first);
+    return std::string(trimmedText(text));
 }
 
 // "king"; "seven and queen"; "seven, six and seven".

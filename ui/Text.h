@@ -3,7 +3,10 @@
 #include <string>
 #include <string_view>
 
-// Whole numbers and their decimal text, as the captions hold the money.
+// Texts as the captions hold them: whole numbers in decimal, as the money is kept, and words.
+
+// The text without the blanks (spaces, tabs, line ends) at either end.
+std::string_view trimmedText(std::string_view text);
 
 // The decimal text of a number: "-5", "0", "120".
 std::string decimalText(int value);

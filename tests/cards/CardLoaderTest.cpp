@@ -24,9 +24,14 @@ std::string bytes(const QString& path)
     return QFile::encodeName(path).toStdString();
 }
 
+QString libraryFile()
+{
+    return QString::fromStdString(CardFaces::libraryFileName());
+}
+
 QString builtLibraryPath()
 {
-    return QDir(QCoreApplication::applicationDirPath()).filePath(QString::fromStdString(CardFaces::libraryFileName()));
+    return QDir(QCoreApplication::applicationDirPath()).filePath(libraryFile());
 }
 
 QByteArray fileBytes(const QString& path)
@@ -42,7 +47,7 @@ QByteArray builtLibraryBytes()
 
 QByteArray incompleteLibraryBytes()
 {
-    return fileBytes(QDir(QStringLiteral(INCOMPLETE_CARDS_DIR)).filePath(QString::fromStdString(CardFaces::libraryFileName())));
+    return fileBytes(QDir(QStringLiteral(INCOMPLETE_CARDS_DIR)).filePath(libraryFile()));
 }
 
 // Written whole under a name of its own, then put in `path`'s place in one step.
@@ -117,7 +122,7 @@ TEST(CardLoaderTest, refusesAFileThatIsNotALoadableLibrary)
         SCOPED_TRACE(broken.what);
         QTemporaryDir directory;
         ASSERT_TRUE(directory.isValid());
-        QFile file(directory.filePath(QString::fromStdString(CardFaces::libraryFileName())));
+        QFile file(directory.filePath(libraryFile()));
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(broken.content);
         file.close();
@@ -127,7 +132,7 @@ TEST(CardLoaderTest, refusesAFileThatIsNotALoadableLibrary)
 
 TEST(CardLoaderTest, refusesALibraryThatLacksAnOperation)
 {
-    ASSERT_TRUE(QFile::exists(QDir(QStringLiteral(INCOMPLETE_CARDS_DIR)).filePath(QString::fromStdString(CardFaces::libraryFileName()))));
+    ASSERT_TRUE(QFile::exists(QDir(QStringLiteral(INCOMPLETE_CARDS_DIR)).filePath(libraryFile())));
     expectRefused({INCOMPLETE_CARDS_DIR});
 }
 
@@ -147,7 +152,7 @@ TEST(CardLoaderTest, refusesAnythingButARegularFileInTheLibrarysPlace)
         SCOPED_TRACE(special.what);
         QTemporaryDir directory;
         ASSERT_TRUE(directory.isValid());
-        ASSERT_TRUE(special.make(bytes(directory.filePath(QString::fromStdString(CardFaces::libraryFileName())))));
+        ASSERT_TRUE(special.make(bytes(directory.filePath(libraryFile()))));
         expectRefused({bytes(directory.path())});
     }
 }
@@ -177,7 +182,7 @@ TEST(CardLoaderTest, looksOnlyBesideAProgramFileOfAbsoluteName)
     // A library in the current folder is never taken for the program's own.
     QTemporaryDir current;
     ASSERT_TRUE(current.isValid());
-    ASSERT_TRUE(QFile::copy(builtLibraryPath(), current.filePath(QString::fromStdString(CardFaces::libraryFileName()))));
+    ASSERT_TRUE(QFile::copy(builtLibraryPath(), current.filePath(libraryFile())));
     const std::string previous = bytes(QDir::currentPath());
     ASSERT_EQ(::chdir(bytes(current.path()).c_str()), 0);
     for (const std::string& unnamed : {std::string(), std::string("gapjack"), std::string("./gapjack"), std::string("bin/gapjack")}) {
@@ -221,7 +226,7 @@ TEST(SharedLibraryTest, loadsTheFileItTookWhateverItsNameNamesLater)
         SCOPED_TRACE(swap.what);
         QTemporaryDir directory;
         ASSERT_TRUE(directory.isValid());
-        const QString path = directory.filePath(QString::fromStdString(CardFaces::libraryFileName()));
+        const QString path = directory.filePath(libraryFile());
         ASSERT_TRUE(replaceWith(path, swap.taken));
 
         SharedLibrary taken(bytes(path));
@@ -243,7 +248,7 @@ TEST(SharedLibraryTest, loadsEachFileAsItselfAndOnlyOnce)
         SCOPED_TRACE(whole ? "the library" : "a library without pictures");
         QTemporaryDir directory;
         ASSERT_TRUE(directory.isValid());
-        const QString path = directory.filePath(QString::fromStdString(CardFaces::libraryFileName()));
+        const QString path = directory.filePath(libraryFile());
         ASSERT_TRUE(replaceWith(path, libraries[whole]));
         SharedLibrary library(bytes(path));
         ASSERT_TRUE(library.load());
