@@ -45,7 +45,7 @@ public:
     virtual void setCaption(const std::string& caption) = 0;
     virtual void setLook(Rgb colour, Rgb fontColour, bool transparent) = 0;
     // A message line's announcement (LabelDesign::messageLine); other labels have none to make.
-    virtual void announce(const std::string& words) { (void)words; }
+    virtual void announce(const std::string& /*words*/) {}
 };
 
 class ImagePeer : public ControlPeer
