@@ -1,6 +1,7 @@
 #include "AboutPicture.h"
 
 #include <array>
+#include <cstdint>
 #include <string_view>
 
 namespace {
@@ -8,9 +9,9 @@ namespace {
 constexpr int PictureWidth = 72;
 constexpr int PictureHeight = 97;
 
-constexpr QRgb White = qRgb(255, 255, 255);
-constexpr QRgb Red = qRgb(255, 0, 0);
-constexpr QRgb Black = qRgb(0, 0, 0);
+constexpr std::uint32_t White = 0xffffffff;
+constexpr std::uint32_t Red = 0xffff0000;
+constexpr std::uint32_t Black = 0xff000000;
 
 // The marks, one text row per pixel row; every edge of each grid holds at least one red pixel, so
 // each mark fills its place on the card exactly.
@@ -62,7 +63,7 @@ constexpr std::array<std::string_view, 15> LargeHeart = {
 enum class Turn { upright, upsideDown };
 
 template <std::size_t Rows>
-void stamp(QImage& image, const std::array<std::string_view, Rows>& mark, int left, int top, Turn turn)
+void stamp(PixelBuffer& image, const std::array<std::string_view, Rows>& mark, int left, int top, Turn turn)
 {
     const int rows = int(Rows);
     const int columns = int(mark[0].size());
@@ -78,7 +79,7 @@ void stamp(QImage& image, const std::array<std::string_view, Rows>& mark, int le
     }
 }
 
-void drawOutline(QImage& image)
+void drawOutline(PixelBuffer& image)
 {
     // The corners stay white, which rounds the card.
     for (int x = 1; x < PictureWidth - 1; ++x) {
@@ -93,10 +94,9 @@ void drawOutline(QImage& image)
 
 } // namespace
 
-QImage aboutPicture()
+PixelBuffer aboutPicture()
 {
-    QImage image(PictureWidth, PictureHeight, QImage::Format_RGB32);
-    image.fill(White);
+    PixelBuffer image(PictureWidth, PictureHeight, 1.0, White);
     drawOutline(image);
 
     stamp(image, LetterA, 3, 4, Turn::upright);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QImage>
+#include "PixelBuffer.h"
 
 // The About box's picture: the ace of hearts, 72 × 97 pixels in white, red and black.
-QImage aboutPicture();
+PixelBuffer aboutPicture();

@@ -2,8 +2,6 @@
 
 #include "TableSize.h"
 
-#include <QPoint>
-
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -26,7 +24,7 @@ constexpr StarCounts VisibleStars{325, 24, 17};
 constexpr StarCounts HiddenStars{270, 20, 10};
 
 // A star is drawn within a 3 × 3 box from its anchor; its pixels touch by their sides.
-using Shape = std::vector<QPoint>;
+using Shape = std::vector<Point>;
 const std::array<Shape, 8> Shapes = {{
     {{0, 0}},
     {{0, 0}, {1, 0}},
@@ -42,7 +40,7 @@ struct Star
 {
     bool visible;
     int size; // pixels, 1..3
-    QPoint anchor;
+    Point anchor;
     const Shape* shape = nullptr;
 };
 
@@ -64,14 +62,16 @@ public:
     }
 
     // Anywhere a 3 × 3 box fits wholly inside, or wholly outside, the visible part.
-    QPoint candidate(bool visible)
+    Point candidate(bool visible)
     {
         if (visible)
             return {below(TableWidth - 2), below(TableHeight - 2)};
         for (;;) {
-            const QPoint p(below(StarfieldWidth - 2), below(StarfieldHeight - 2));
-            if (p.x() >= TableWidth || p.y() >= TableHeight)
-                return p;
+            // The row is drawn before the column, as the picture has always been made.
+            const int y = below(StarfieldHeight - 2);
+            const int x = below(StarfieldWidth - 2);
+            if (x >= TableWidth || y >= TableHeight)
+                return {x, y};
         }
     }
 
@@ -89,10 +89,11 @@ void addStars(std::vector<Star>& stars, bool visible, StarCounts counts)
         stars.push_back({visible, 3, {}});
 }
 
-int squaredDistance(QPoint a, QPoint b)
+int squaredDistance(Point a, Point b)
 {
-    const QPoint d = a - b;
-    return d.x() * d.x() + d.y() * d.y();
+    const int dx = a.x - b.x;
+    const int dy = a.y - b.y;
+    return dx * dx + dy * dy;
 }
 
 // The anchors placed so far, bucketed by cell, so the nearest one to a point is found by looking
@@ -102,14 +103,14 @@ class AnchorGrid
 public:
     AnchorGrid() : cells_(std::size_t(Columns * Rows)) {}
 
-    void add(QPoint anchor) { cells_[index(cellOf(anchor.x()), cellOf(anchor.y()))].push_back(anchor); }
+    void add(Point anchor) { cells_[index(cellOf(anchor.x), cellOf(anchor.y))].push_back(anchor); }
 
     // The squared distance to the nearest anchor; the largest int when there is none.
-    int nearest(QPoint p) const
+    int nearest(Point p) const
     {
         int best = std::numeric_limits<int>::max();
-        const int cx = cellOf(p.x());
-        const int cy = cellOf(p.y());
+        const int cx = cellOf(p.x);
+        const int cy = cellOf(p.y);
         for (int ring = 0; ring < std::max(Columns, Rows); ++ring) {
             // Every anchor in this ring or beyond lies at least (ring - 1) cells away.
             const int reach = (ring - 1) * CellSize;
@@ -120,7 +121,7 @@ public:
                     const bool onRing = std::abs(x - cx) == ring || std::abs(y - cy) == ring;
                     if (!onRing || x < 0 || y < 0 || x >= Columns || y >= Rows)
                         continue;
-                    for (const QPoint& anchor : cells_[index(x, y)])
+                    for (const Point& anchor : cells_[index(x, y)])
                         best = std::min(best, squaredDistance(p, anchor));
                 }
             }
@@ -135,7 +136,7 @@ private:
     static int cellOf(int coordinate) { return coordinate / CellSize; }
     static std::size_t index(int x, int y) { return std::size_t(y * Columns + x); }
 
-    std::vector<std::vector<QPoint>> cells_;
+    std::vector<std::vector<Point>> cells_;
 };
 
 // Mitchell's best candidate: each star goes to the farthest of a few random places from the stars
@@ -157,7 +158,7 @@ std::vector<Star> scatterStars()
     for (Star& star : stars) {
         int bestDistance = -1;
         for (int tries = 0; tries < CandidatesPerStar || bestDistance < ClosestAllowed; ++tries) {
-            const QPoint candidate = scatter.candidate(star.visible);
+            const Point candidate = scatter.candidate(star.visible);
             const int nearest = placed.nearest(candidate);
             if (nearest > bestDistance) {
                 bestDistance = nearest;
@@ -178,26 +179,24 @@ const std::vector<Star>& sky()
 
 } // namespace
 
-QImage starfieldImage(qreal devicePixelRatio, QSize part)
+PixelBuffer starfieldImage(double devicePixelRatio, Size part)
 {
-    const qreal r = devicePixelRatio;
+    const double r = devicePixelRatio;
     const auto edge = [r](int logical) { return int(std::floor(logical * r)); };
-    const QSize size = part.boundedTo(QSize(StarfieldWidth, StarfieldHeight));
+    const Size size{std::min(part.width, StarfieldWidth), std::min(part.height, StarfieldHeight)};
 
-    QImage image(int(std::ceil(size.width() * r)), int(std::ceil(size.height() * r)), QImage::Format_RGB32);
-    image.fill(Qt::black);
-    const QRgb white = qRgb(255, 255, 255);
+    PixelBuffer image(int(std::ceil(size.width * r)), int(std::ceil(size.height * r)), r, PixelBuffer::Black);
+    constexpr std::uint32_t White = 0xffffffff;
     for (const Star& star : sky()) {
-        for (const QPoint& offset : *star.shape) {
-            const QPoint p = star.anchor + offset;
-            if (p.x() >= size.width() || p.y() >= size.height())
+        for (const Point& offset : *star.shape) {
+            const Point p{star.anchor.x + offset.x, star.anchor.y + offset.y};
+            if (p.x >= size.width || p.y >= size.height)
                 continue;
-            for (int y = edge(p.y()); y < edge(p.y() + 1); ++y) {
-                auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-                std::fill(line + edge(p.x()), line + edge(p.x() + 1), white);
+            for (int y = edge(p.y); y < edge(p.y + 1); ++y) {
+                std::uint32_t* line = image.row(y);
+                std::fill(line + edge(p.x), line + edge(p.x + 1), White);
             }
         }
     }
-    image.setDevicePixelRatio(r);
     return image;
 }

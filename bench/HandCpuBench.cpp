@@ -4,9 +4,10 @@
 #include "GameProgram.h"
 #include "GapjackApplication.h"
 #include "MainForm.h"
+#include "QtFrontEnd.h"
+#include "SystemClock.h"
 
 #include <QElapsedTimer>
-#include <QPushButton>
 
 #include <cstdio>
 #include <cstdlib>
@@ -34,14 +35,16 @@ int main(int argc, char** argv)
 {
     const int hands = argc > 1 ? std::atoi(argv[1]) : 4;
     GapjackApplication app(argc, argv);
-    GameProgram program;
+    QtFrontEnd frontEnd;
+    SystemClock clock;
+    GameProgram program(frontEnd, clock);
     if (!program.started())
         return 1;
     TForm1& form = program.table();
     form.show();
     settle(500);
 
-    auto* stand = form.findChild<QPushButton*>(QStringLiteral("cmdStand"));
+    const TButton* stand = form.cmdStand;
     const double cpuStart = seconds(CLOCK_PROCESS_CPUTIME_ID);
     const double wallStart = seconds(CLOCK_MONOTONIC);
     for (int hand = 0; hand < hands; ++hand) {

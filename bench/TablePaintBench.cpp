@@ -3,10 +3,11 @@
 #include "CardFaces.h"
 #include "Clock.h"
 #include "MainForm.h"
+#include "QtFormPeer.h"
+#include "QtFrontEnd.h"
 #include "RandomSource.h"
 
 #include <QApplication>
-#include <QPushButton>
 
 #include <benchmark/benchmark.h>
 
@@ -29,19 +30,20 @@ private:
 
 struct Table
 {
-    Table() : form(clock, random, cards)
+    Table() : form(frontEnd, clock, random, cards)
     {
         form.show();
         QCoreApplication::processEvents();
         // A dealt hand with all three faces up: the most a paint draws.
         form.cmdAnteUp_Click();
-        if (!form.findChild<QPushButton*>(QStringLiteral("cmdStand"))->isHidden())
+        if (!form.cmdStand->isHidden())
             form.cmdStand_Click();
         QCoreApplication::processEvents();
     }
     InstantClock clock;
     SeededRandom random{1};
     CardFaces cards;
+    QtFrontEnd frontEnd;
     TForm1 form;
 };
 
@@ -55,14 +57,14 @@ Table& table()
 
 void setRatioLabel(benchmark::State& state)
 {
-    state.SetLabel("ratio " + std::to_string(table().form.devicePixelRatio()));
+    state.SetLabel("ratio " + std::to_string(widgetOf(table().form)->devicePixelRatio()));
 }
 
 void FormPaint(benchmark::State& state)
 {
     TForm1& form = table().form;
     for (auto _ : state)
-        form.FormPaint();
+        form.paint();
     setRatioLabel(state);
 }
 BENCHMARK(FormPaint);

@@ -5,37 +5,37 @@
 
 namespace {
 
-QByteArray pathIn(const QByteArray& folder, const QByteArray& name)
+std::string pathIn(const std::string& folder, const std::string& name)
 {
-    return folder.endsWith('/') ? folder + name : folder + '/' + name;
+    return !folder.empty() && folder.back() == '/' ? folder + name : folder + '/' + name;
 }
 
 } // namespace
 
-CardFaces::CardFaces(QList<QByteArray> folders) : folders_(std::move(folders)) {}
+CardFaces::CardFaces(std::vector<std::string> folders) : folders_(std::move(folders)) {}
 
-QString CardFaces::libraryFileName()
+std::string CardFaces::libraryFileName()
 {
-    return QStringLiteral("libCardFaces.so");
+    return "libCardFaces.so";
 }
 
-QList<QByteArray> CardFaces::defaultFolders()
+std::vector<std::string> CardFaces::defaultFolders()
 {
     return foldersBeside(ProgramFolder::programFile());
 }
 
-QList<QByteArray> CardFaces::foldersBeside(const QByteArray& programFile)
+std::vector<std::string> CardFaces::foldersBeside(const std::string& programFile)
 {
-    const QByteArray folder = ProgramFolder::folderOf(programFile);
-    if (folder.isEmpty())
+    const std::string folder = ProgramFolder::folderOf(programFile);
+    if (folder.empty())
         return {};
     return {folder, folder + "../lib/gapjack/"};
 }
 
 bool CardFaces::load()
 {
-    const QByteArray name = libraryFileName().toLatin1();
-    for (const QByteArray& folder : folders_) {
+    const std::string name = libraryFileName();
+    for (const std::string& folder : folders_) {
         // Taken by the system's own name for it: Qt's loader takes names as text, and a folder
         // name that is not valid text would not survive the trip.
         SharedLibrary library(pathIn(folder, name));
@@ -54,25 +54,25 @@ bool CardFaces::load()
     return false;
 }
 
-bool CardFaces::InitializeDeck(CardWindow* window)
+bool CardFaces::InitializeDeck(CardSurface* window)
 {
     ready_ = load() && initializeDeck_(window);
     return ready_;
 }
 
-void CardFaces::DrawCard(CardWindow* window, int card, int x, int y) const
+void CardFaces::DrawCard(CardSurface* window, int card, int x, int y) const
 {
     if (ready_)
         drawCard_(window, card, x, y);
 }
 
-void CardFaces::DrawBack(CardWindow* window, int design, int x, int y) const
+void CardFaces::DrawBack(CardSurface* window, int design, int x, int y) const
 {
     if (ready_)
         drawBack_(window, design, x, y);
 }
 
-void CardFaces::DrawSymbol(CardWindow* window, int design, int x, int y) const
+void CardFaces::DrawSymbol(CardSurface* window, int design, int x, int y) const
 {
     if (ready_)
         drawSymbol_(window, design, x, y);
@@ -83,7 +83,8 @@ int CardFaces::GetCardValue(int card) const
     return ready_ ? getCardValue_(card) : 0;
 }
 
-QString CardFaces::CardName(int card) const
+std::string CardFaces::CardName(int card) const
 {
-    return ready_ ? QString::fromUtf8(cardName_(card)) : QString();
+    const char* name = ready_ ? cardName_(card) : nullptr;
+    return name ? std::string(name) : std::string();
 }

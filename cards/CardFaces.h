@@ -2,9 +2,8 @@
 
 #include "CardFacesExports.h"
 
-#include <QByteArray>
-#include <QList>
-#include <QString>
+#include <string>
+#include <vector>
 
 // The program's door to the card library, libCardFaces.so, loaded at run time from the program's
 // own folder (or from its installed place relative to it). Until InitializeDeck has answered true,
@@ -15,26 +14,27 @@ public:
     // Folders searched in order, named as the system names them (bytes: a folder name need not be
     // valid text). The first that holds a file of the library's name decides: that file is loaded
     // or refused.
-    explicit CardFaces(QList<QByteArray> folders = defaultFolders());
+    explicit CardFaces(std::vector<std::string> folders = defaultFolders());
 
-    bool InitializeDeck(CardWindow* window);
-    void DrawCard(CardWindow* window, int card, int x, int y) const;
-    void DrawBack(CardWindow* window, int design, int x, int y) const;
-    void DrawSymbol(CardWindow* window, int design, int x, int y) const;
+    bool InitializeDeck(CardSurface* window);
+    void DrawCard(CardSurface* window, int card, int x, int y) const;
+    void DrawBack(CardSurface* window, int design, int x, int y) const;
+    void DrawSymbol(CardSurface* window, int design, int x, int y) const;
     int GetCardValue(int card) const;
-    QString CardName(int card) const;
+    // The card in words, "seven of hearts"; empty for a number that names no card.
+    std::string CardName(int card) const;
 
     // The library's file name, as the start-up failure names it.
-    static QString libraryFileName();
+    static std::string libraryFileName();
     // The folders for the running program: beside it, then ../lib/gapjack from there.
-    static QList<QByteArray> defaultFolders();
+    static std::vector<std::string> defaultFolders();
     // The same for a program file of that name: none unless the name is absolute.
-    static QList<QByteArray> foldersBeside(const QByteArray& programFile);
+    static std::vector<std::string> foldersBeside(const std::string& programFile);
 
 private:
     bool load();
 
-    QList<QByteArray> folders_;
+    std::vector<std::string> folders_;
     InitializeDeckFn initializeDeck_ = nullptr;
     DrawCardFn drawCard_ = nullptr;
     DrawBackFn drawBack_ = nullptr;

@@ -2,11 +2,12 @@
 #include "CardFacesExports.h"
 #include "CardNames.h"
 #include "CardPictureCache.h"
-#include "CardWindow.h"
 
 #include <QImage>
-#include <QPainter>
-#include <QRect>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
 
 #define CARDFACES_EXPORT extern "C" __attribute__((visibility("default")))
 
@@ -19,47 +20,59 @@ CardPictureCache& pictures()
     return cache;
 }
 
-// Copies a picture, rendered for the surface's pixel ratio, onto the window's surface.
-template <typename PictureAt>
-void drawPicture(CardWindow* window, int x, int y, PictureAt pictureAt)
+// Copies a picture's rows onto the surface with its top-left at the device pixel nearest to the
+// logical (x, y), leaving out whatever falls outside the surface.
+void copyPicture(const QImage& picture, const CardSurface& surface, int x, int y, double ratio)
 {
-    if (!window)
+    const int left = static_cast<int>(std::lround(x * ratio));
+    const int top = static_cast<int>(std::lround(y * ratio));
+    const int from = std::max(0, left);
+    const int to = std::min(surface.width, left + picture.width());
+    if (from >= to)
         return;
-    QImage& surface = window->cardSurface();
-    if (surface.isNull())
-        return;
-    const qreal ratio = surface.devicePixelRatio() > 0 ? surface.devicePixelRatio() : 1.0;
-    const QRect place(x, y, CardWidth, CardHeight);
-    {
-        QPainter painter(&surface);
-        painter.drawImage(place, pictureAt(ratio));
+    for (int row = std::max(0, top); row < std::min(surface.height, top + picture.height()); ++row) {
+        auto* line = reinterpret_cast<uint32_t*>(reinterpret_cast<char*>(surface.bits) + std::ptrdiff_t(row) * surface.stride);
+        const auto* source = reinterpret_cast<const uint32_t*>(picture.constScanLine(row - top));
+        std::memcpy(line + from, source + (from - left), std::size_t(to - from) * sizeof(uint32_t));
     }
-    window->cardSurfaceChanged(place);
+}
+
+// Copies a picture, rendered for the surface's pixel ratio, onto the window's surface, then tells
+// the window where.
+template <typename PictureAt>
+void drawPicture(CardSurface* window, int x, int y, PictureAt pictureAt)
+{
+    if (!window || !window->bits || window->width <= 0 || window->height <= 0)
+        return;
+    const double ratio = window->ratio > 0 ? window->ratio : 1.0;
+    copyPicture(pictureAt(ratio), *window, x, y, ratio);
+    if (window->changed)
+        window->changed(window->window, x, y, CardWidth, CardHeight);
 }
 
 } // namespace
 
-CARDFACES_EXPORT bool InitializeDeck(CardWindow* window)
+CARDFACES_EXPORT bool InitializeDeck(CardSurface* window)
 {
     return window != nullptr;
 }
 
-CARDFACES_EXPORT void DrawCard(CardWindow* window, int card, int x, int y)
+CARDFACES_EXPORT void DrawCard(CardSurface* window, int card, int x, int y)
 {
     if (!isCardNumber(card))
         return;
-    drawPicture(window, x, y, [card](qreal ratio) -> const QImage& { return pictures().face(card, ratio); });
+    drawPicture(window, x, y, [card](double ratio) -> const QImage& { return pictures().face(card, ratio); });
 }
 
 // The game always asks for design 3; there is one back and one place-holder, whatever is asked.
-CARDFACES_EXPORT void DrawBack(CardWindow* window, int /*design*/, int x, int y)
+CARDFACES_EXPORT void DrawBack(CardSurface* window, int /*design*/, int x, int y)
 {
-    drawPicture(window, x, y, [](qreal ratio) -> const QImage& { return pictures().back(ratio); });
+    drawPicture(window, x, y, [](double ratio) -> const QImage& { return pictures().back(ratio); });
 }
 
-CARDFACES_EXPORT void DrawSymbol(CardWindow* window, int /*design*/, int x, int y)
+CARDFACES_EXPORT void DrawSymbol(CardSurface* window, int /*design*/, int x, int y)
 {
-    drawPicture(window, x, y, [](qreal ratio) -> const QImage& { return pictures().symbol(ratio); });
+    drawPicture(window, x, y, [](double ratio) -> const QImage& { return pictures().symbol(ratio); });
 }
 
 CARDFACES_EXPORT int GetCardValue(int card)

@@ -4,15 +4,45 @@
 #include "CardFacesExports.h"
 #include "CardPainter.h"
 
+#include <QGuiApplication>
 #include <QPainter>
 
 #include <cmath>
 
 namespace {
 
+// The pictures' letters need Qt's fonts, and those an application object. A program that loaded
+// the library without making one (the table's tests, which know no toolkit) gets one of the
+// library's own, which shows nothing and ends when the program ends, as a program's own would.
+class OwnApplication
+{
+public:
+    OwnApplication() : application_(new QGuiApplication(argc_, argv_)) {}
+    ~OwnApplication() { delete application_; }
+    OwnApplication(const OwnApplication&) = delete;
+    OwnApplication& operator=(const OwnApplication&) = delete;
+
+private:
+    static inline int argc_ = 3;
+    static inline char name_[] = "CardFaces";
+    static inline char platformOption_[] = "-platform";
+    static inline char offscreen_[] = "offscreen";
+    static inline char* argv_[] = {name_, platformOption_, offscreen_, nullptr};
+    QGuiApplication* application_;
+};
+
+void ensureApplication()
+{
+    if (QCoreApplication::instance())
+        return;
+    // Made once; ended at the program's end, before what Qt set up while making it.
+    static OwnApplication application;
+}
+
 template <typename Paint>
 QImage render(qreal devicePixelRatio, Paint paint)
 {
+    ensureApplication();
     QImage picture(static_cast<int>(std::ceil(CardWidth * devicePixelRatio)),
                    static_cast<int>(std::ceil(CardHeight * devicePixelRatio)), QImage::Format_RGB32);
     picture.setDevicePixelRatio(devicePixelRatio);

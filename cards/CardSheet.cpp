@@ -1,7 +1,7 @@
 // card-sheet OUT.png [RATIO]: every picture of the card library on one sheet, drawn through the
 // same loader and library as the game, at the given device pixel ratio (1 if not given).
 #include "CardFaces.h"
-#include "CardWindow.h"
+#include "ImageSurface.h"
 
 #include <QColor>
 #include <QGuiApplication>
@@ -18,17 +18,6 @@ constexpr int Rows = 5;
 constexpr int Gap = 8;
 constexpr int Margin = 16;
 const QColor SheetBackground(12, 14, 24);
-
-class SheetWindow : public CardWindow
-{
-public:
-    explicit SheetWindow(QImage sheet) : sheet_(std::move(sheet)) {}
-    QImage& cardSurface() override { return sheet_; }
-    void cardSurfaceChanged(const QRect&) override {}
-
-private:
-    QImage sheet_;
-};
 
 QPoint cellAt(int column, int row)
 {
@@ -63,11 +52,11 @@ int main(int argc, char** argv)
     QImage sheet(logicalSize * ratio, QImage::Format_RGB32);
     sheet.setDevicePixelRatio(ratio);
     sheet.fill(SheetBackground);
-    SheetWindow window(sheet);
+    CardSurface window = cardSurfaceOn(sheet);
 
     CardFaces cards;
     if (!cards.InitializeDeck(&window))
-        return fail(QStringLiteral("card-sheet: cannot load %1").arg(CardFaces::libraryFileName()));
+        return fail(QStringLiteral("card-sheet: cannot load %1").arg(QString::fromStdString(CardFaces::libraryFileName())));
 
     for (int card = 1; card <= 52; ++card) {
         const QPoint cell = cellAt((card - 1) % Columns, (card - 1) / Columns);
@@ -78,7 +67,7 @@ int main(int argc, char** argv)
     cards.DrawBack(&window, 3, backCell.x(), backCell.y());
     cards.DrawSymbol(&window, 3, symbolCell.x(), symbolCell.y());
 
-    if (!window.cardSurface().save(arguments.at(1), "PNG"))
+    if (!sheet.save(arguments.at(1), "PNG"))
         return fail(QStringLiteral("card-sheet: cannot write %1").arg(arguments.at(1)));
     return 0;
 }

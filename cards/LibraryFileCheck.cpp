@@ -1,6 +1,7 @@
 #include "LibraryFileCheck.h"
 
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 #include <link.h>
 #include <unistd.h>
@@ -26,7 +27,7 @@ bool readAt(int fd, void* into, std::size_t size, off_t offset)
 
 } // namespace
 
-bool holdsWholeSharedObject(int fd, quint64 fileSize)
+bool holdsWholeSharedObject(int fd, std::uint64_t fileSize)
 {
     ElfW(Ehdr) header;
     if (!readAt(fd, &header, sizeof header, 0))
@@ -36,7 +37,7 @@ bool holdsWholeSharedObject(int fd, quint64 fileSize)
         || header.e_type != ET_DYN || header.e_phentsize != sizeof(ElfW(Phdr)))
         return false;
 
-    const quint64 tableSize = quint64(header.e_phnum) * sizeof(ElfW(Phdr));
+    const std::uint64_t tableSize = std::uint64_t(header.e_phnum) * sizeof(ElfW(Phdr));
     if (header.e_phoff > fileSize || tableSize > fileSize - header.e_phoff)
         return false;
     for (int i = 0; i < header.e_phnum; ++i) {

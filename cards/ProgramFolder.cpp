@@ -1,39 +1,32 @@
 #include "ProgramFolder.h"
 
-#include <QFile>
-
 #include <unistd.h>
 
-QByteArray ProgramFolder::linkTarget(const QByteArray& link)
+std::string ProgramFolder::linkTarget(const std::string& link)
 {
     // readlink says nothing of the length beforehand: an answer that fills the buffer may be cut.
-    for (qsizetype size = 256; size <= 1024 * 1024; size *= 2) {
-        QByteArray target(size, '\0');
-        const ssize_t length = ::readlink(link.constData(), target.data(), std::size_t(size));
+    for (std::size_t size = 256; size <= 1024 * 1024; size *= 2) {
+        std::string target(size, '\0');
+        const ssize_t length = ::readlink(link.c_str(), target.data(), size);
         if (length < 0)
             return {};
-        if (length < size) {
-            target.truncate(length);
+        if (std::size_t(length) < size) {
+            target.resize(std::size_t(length));
             return target;
         }
     }
     return {};
 }
 
-QByteArray ProgramFolder::programFile()
+std::string ProgramFolder::programFile()
 {
-    const QByteArray file = linkTarget(QByteArrayLiteral("/proc/self/exe"));
-    return file.startsWith('/') ? file : QByteArray();
+    const std::string file = linkTarget("/proc/self/exe");
+    return file.starts_with('/') ? file : std::string();
 }
 
-QByteArray ProgramFolder::folderOf(const QByteArray& file)
+std::string ProgramFolder::folderOf(const std::string& file)
 {
-    if (!file.startsWith('/'))
+    if (!file.starts_with('/'))
         return {};
-    return file.left(file.lastIndexOf('/') + 1);
-}
-
-bool ProgramFolder::namesAsText(const QByteArray& name)
-{
-    return QFile::encodeName(QFile::decodeName(name)) == name;
+    return file.substr(0, file.rfind('/') + 1);
 }

@@ -1,8 +1,7 @@
 #pragma once
 
-#include <QByteArray>
-
 #include <cstdint>
+#include <string>
 
 // A library file taken once by its name, then checked and loaded: what is loaded is the very file
 // that was taken and checked, whatever the name comes to name meanwhile. A loaded library stays
@@ -11,7 +10,7 @@ class SharedLibrary
 {
 public:
     // Takes the file of that name, without waiting on it and without acting on a device.
-    explicit SharedLibrary(const QByteArray& path);
+    explicit SharedLibrary(const std::string& path);
     ~SharedLibrary();
     SharedLibrary(const SharedLibrary&) = delete;
     SharedLibrary& operator=(const SharedLibrary&) = delete;

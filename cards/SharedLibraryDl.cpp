@@ -3,10 +3,12 @@
 #include "LibraryFileCheck.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <dlfcn.h>
 #include <fcntl.h>
 #include <mutex>
 #include <sys/stat.h>
+#include <string>
 #include <unistd.h>
 #include <vector>
 
@@ -34,17 +36,17 @@ std::vector<LoadedFile>& loadedFiles()
 
 } // namespace
 
-SharedLibrary::SharedLibrary(const QByteArray& path)
+SharedLibrary::SharedLibrary(const std::string& path)
 {
     // Only what the name shows to be a regular file is opened: opening a device may act on it.
     // Should the name change hands before the open, the open does not wait on what it finds, and
     // load() checks what was opened.
     struct stat named;
-    if (::stat(path.constData(), &named) != 0)
+    if (::stat(path.c_str(), &named) != 0)
         return;
     found_ = true;
     if (S_ISREG(named.st_mode))
-        file_ = ::open(path.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+        file_ = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
 }
 
 SharedLibrary::~SharedLibrary()
@@ -58,7 +60,7 @@ bool SharedLibrary::load()
     const int fd = int(file_);
     struct stat opened;
     if (fd < 0 || ::fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode)
-        || !holdsWholeSharedObject(fd, quint64(opened.st_size)))
+        || !holdsWholeSharedObject(fd, std::uint64_t(opened.st_size)))
         return false;
 
     const std::lock_guard lock(loadedFilesLock);
@@ -70,7 +72,7 @@ bool SharedLibrary::load()
         library_ = before->library;
         return true;
     }
-    library_ = ::dlopen(("/proc/self/fd/" + QByteArray::number(fd)).constData(), RTLD_NOW | RTLD_LOCAL);
+    library_ = ::dlopen(("/proc/self/fd/" + std::to_string(fd)).c_str(), RTLD_NOW | RTLD_LOCAL);
     if (!library_)
         return false;
     loaded.push_back({opened.st_dev, opened.st_ino, library_});

@@ -1,5 +1,5 @@
-// OpenInBrowser for the Qt front-end: the launcher's steps on the desktop's shell, its warnings
-// in Qt's message boxes.
+#include "QtBrowser.h"
+
 #include "Browser.h"
 #include "GioShell.h"
 
@@ -21,10 +21,9 @@ public:
 
 } // namespace
 
-void OpenInBrowser(const QString& target)
+void openInDesktopBrowser(const std::string& target)
 {
     GioShell shell;
     MessageBoxWarning box;
-    // Qt names files in UTF-8 here, so one encoding carries an address and a page's path alike.
-    Browser::OpenInBrowser(target.toStdString(), shell, box);
+    Browser::OpenInBrowser(target, shell, box);
 }

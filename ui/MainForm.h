@@ -1,40 +1,39 @@
 #pragma once
 
-#include "CardWindow.h"
+#include "CardSurface.h"
+#include "Controls.h"
 #include "Rules.h"
 
-#include <QImage>
-#include <QMainWindow>
-#include <QRegion>
-
 #include <array>
+#include <string>
 
 class CardFaces;
 class Clock;
-class MessageLine;
-class QAction;
-class QLabel;
-class QMenu;
-class MenuBarKeyboard;
-class QPushButton;
-class QTimer;
 class RandomSource;
-class TableArea;
 class TfrmAbout;
-class Stepper;
 
-// The table window. One class across several files, one concern each:
-//   MainForm.cpp        creation, layout, menu, closing
+// The table window, without a toolkit: a form of the window library in Controls.h, with the
+// game's state as members and its behaviour as event handlers. One class across several files,
+// one concern each:
+//   MainForm.cpp           creation from TableLayout.h (every number and text of the layout),
+//                          FormCreate, FormClose
 //   MainFormHandCycle.cpp  antes, bets, settling, new games
-//   MainFormPaint.cpp   the table's painting and the deal animation
-//   MainFormBlink.cpp   the message line's flashing and the game-over blinker
-//   MainFormKeys.cpp    the key hook, the stepper, Quit
-//   MainFormHelp.cpp    help page, About box, web link
-//   MainFormSpeech.cpp  the focus and what a screen reader hears of the table
-class TForm1 : public QMainWindow, public CardWindow
+//   MainFormPaint.cpp      the table's painting and the deal animation with its timed wait
+//   MainFormBlink.cpp      the message line's flashing and the game-over blinker
+//   MainFormKeys.cpp       the key hook on the key codes of KeyCodes.h, the stepper, Quit
+//   MainFormHelp.cpp       help page (HelpPage.h), About box (web/About.h), web link
+//   MainFormSpeech.cpp     the focus and what a screen reader hears: the spoken texts, and when
+//                          the message line announces them
+// Beside it: Controls.h, the controls and the form with its surface and paint rule;
+// FrontEnd.h, what a front-end supplies; GameProgram.h, the start-up order.
+// A front-end shows it through the peers of its controls: qt/ on the Linux desktop (the window's
+// peer in QtFormPeer.h, the controls' in QtControls.h; the key filter in MainWindow.cpp, which
+// leaves the keys to the menu bar while it holds them, MenuBarKeyboard.h; the announcing message
+// line in MessageLine.h, the hand buttons in HandButton.h, the paint in TableArea.cpp, the browser
+// in QtBrowser.h); the tests of the game show it on a recording fake
+// (tests/support/FakeFrontEnd.h).
+class TForm1 : public TForm
 {
-    Q_OBJECT
-
 public:
     // What the table shows, Phase's values; other parts read it as the number 0..3.
     static constexpr int PhasePlaceHolders = 0;
@@ -46,8 +45,7 @@ public:
     enum Slot { LeftSlot = 1, MiddleSlot = 2, RightSlot = 3 };
     static constexpr std::array<Slot, 3> Slots{LeftSlot, MiddleSlot, RightSlot};
 
-    TForm1(Clock& clock, RandomSource& random, CardFaces& cards, QWidget* parent = nullptr);
-    ~TForm1() override;
+    TForm1(FrontEnd& frontEnd, Clock& clock, RandomSource& random, CardFaces& cards);
 
     // False when the card library could not be initialised: the window is closed and must not be shown.
     bool created() const { return created_; }
@@ -83,16 +81,9 @@ public:
     void cmdHelpPlay_Click();
     void cmdHelpAbout_Click();
     void WebLink_Click();
-    // The help page beside the program file, as the launcher takes it: its path, or its file URI
-    // where the folder's name is not valid text.
-    static QString helpPagePath(const QByteArray& programFile);
-
-    // CardWindow: the table's off-screen surface.
-    QImage& cardSurface() override { return surface_; }
-    void cardSurfaceChanged(const QRect& logicalRect) override;
 
     // What the three slots show, in words.
-    QString tableDescription() const;
+    std::string tableDescription() const;
 
     // Game state.
     int HandNo = 0;
@@ -109,27 +100,38 @@ public:
     int DelayMs = 0;
     bool BlinkOn = false;
 
-protected:
-    void changeEvent(QEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    // The controls.
+    TLabel* labMessage = nullptr;
+    TLabel* labAnte = nullptr;
+    TLabel* labAccount = nullptr;
+    TLabel* Label1 = nullptr;
+    TLabel* Label2 = nullptr;
+    TImage* imgBackGround = nullptr;
+    TButton* cmdAnteUp = nullptr;
+    TButton* cmdDouble = nullptr;
+    TButton* cmdStand = nullptr;
+    TUpDown* UpDown = nullptr;
+    TMainMenu* MainMenu1 = nullptr;
+    TMenuItem* Game1 = nullptr;
+    TMenuItem* New1 = nullptr;
+    TMenuItem* N2 = nullptr;
+    TMenuItem* Quit1 = nullptr;
+    TMenuItem* Help1 = nullptr;
+    TMenuItem* Howtoplay1 = nullptr;
+    TMenuItem* AboutGapjack1 = nullptr;
+    TTimer* Blinker = nullptr;
 
 private:
-    friend class TableArea;
-
     // Creation, in order.
     void createControls();
     void createMenu();
     void FormCreate();
     void FormClose();
 
-    // The table area's paint: the surface is redrawn from Phase and FaceShown unless the paint
-    // only shows what the deal itself drew.
-    void paintTable(QPainter& painter, const QRegion& region);
-    // The window system shows the table again (uncovered, restored): it is drawn afresh.
-    void tableExposed();
+    // The card library draws on the window's canvas through this.
+    CardSurface* cardWindow();
+    static void cardDrawn(void* form, int x, int y, int width, int height);
     void drawSlot(Slot slot);
-    void ensureSurface();
     void drawCardAt(int card, Slot slot);
     void drawBackAt(Slot slot);
     void drawSymbolAt(Slot slot);
@@ -154,9 +156,9 @@ private:
     void moveAnte(int value);
     int stakeLimit() const;
     void setStakeLimit(int value);
-    void setMessage(const QString& text);
+    void setMessage(const std::string& text);
     // Shows an outcome on the message line, announces it and flashes it.
-    void flashOutcome(const QString& outcome);
+    void flashOutcome(const std::string& outcome);
 
     // The message line's looks.
     void exchangeMessageColours();
@@ -187,6 +189,7 @@ private:
     CardFaces& cards_;
     TfrmAbout* frmAbout = nullptr;
     bool created_ = false;
+    CardSurface cardWindow_{};
 
     // Which game a hand handler belongs to; a hand whose game is gone draws and credits nothing more.
     static constexpr int NoHand = -1;
@@ -196,41 +199,11 @@ private:
     bool handRunning_ = false;
     // A hand pressed while an abandoned one was still on the stack; it starts once that has unwound.
     HandPress pendingHand_ = HandPress::None;
-    bool closing_ = false;
 
-    QImage surface_;
-    QImage imgBackGround;
-    // Parts of the table that only the deal or the controls asked to repaint.
-    QRegion dealDrawn_;
-    QRegion controlsRegion_;
-    bool surfaceStale_ = true;
-    bool inFormPaint_ = false;
     // What each slot shows: a card number, or one of these.
     static constexpr int SlotShowsSymbol = 0;
     static constexpr int SlotShowsBack = -1;
     std::array<int, 4> slotShows_{};
     // What each slot showed when a screen reader was last told the table.
     std::array<int, 4> toldShows_{};
-
-    TableArea* table_ = nullptr;
-    MessageLine* labMessage = nullptr;
-    QLabel* labAnte = nullptr;
-    QLabel* labAccount = nullptr;
-    QLabel* Label1 = nullptr;
-    QLabel* Label2 = nullptr;
-    QPushButton* cmdAnteUp = nullptr;
-    QPushButton* cmdDouble = nullptr;
-    QPushButton* cmdStand = nullptr;
-    Stepper* UpDown = nullptr;
-    QTimer* Blinker = nullptr;
-
-    // Whether the menu bar holds the keyboard, which the key hook and the focus then leave to it.
-    MenuBarKeyboard* menuKeyboard_ = nullptr;
-    QMenu* Game1 = nullptr;
-    QAction* New1 = nullptr;
-    QAction* N2 = nullptr;
-    QAction* Quit1 = nullptr;
-    QMenu* Help1 = nullptr;
-    QAction* Howtoplay1 = nullptr;
-    QAction* AboutGapjack1 = nullptr;
 };

@@ -2,48 +2,47 @@
 #include "MainForm.h"
 
 #include "GamePace.h"
-#include "MessageLine.h"
-
-#include <QScopeGuard>
-#include <QTimer>
 
 void TForm1::exchangeMessageColours()
 {
-    QPalette palette = labMessage->palette();
-    const QColor colour = palette.color(QPalette::Window);
-    palette.setColor(QPalette::Window, palette.color(QPalette::WindowText));
-    palette.setColor(QPalette::WindowText, colour);
-    labMessage->setPalette(palette);
+    const Rgb colour = labMessage->color();
+    labMessage->setColor(labMessage->fontColor());
+    labMessage->setFontColor(colour);
 }
 
 void TForm1::setMessageTransparent(bool transparent)
 {
-    labMessage->setAutoFillBackground(!transparent);
-    labMessage->update();
+    labMessage->setTransparent(transparent);
 }
 
 void TForm1::BlinkMessage()
 {
-    const QColor background = labMessage->palette().color(QPalette::Window);
-    QColor text;
+    const Rgb background = labMessage->color();
+    Rgb text;
     bool flashed = false;
-    auto setLook = [this](const QColor& textColour, const QColor& fill, bool transparent) {
-        QPalette palette = labMessage->palette();
-        palette.setColor(QPalette::WindowText, textColour);
-        palette.setColor(QPalette::Window, fill);
-        labMessage->setPalette(palette);
+    auto setLook = [this](Rgb textColour, Rgb fill, bool transparent) {
+        labMessage->setFontColor(textColour);
+        labMessage->setColor(fill);
         setMessageTransparent(transparent);
     };
     // A flash cut short by a new game or the window closing still leaves the normal look behind.
-    const auto normalLook = qScopeGuard([&] {
-        if (flashed)
-            setLook(text, background, true);
-    });
+    struct NormalLook
+    {
+        const bool& flashed;
+        const Rgb& text;
+        const Rgb& background;
+        decltype(setLook)& restore;
+        ~NormalLook()
+        {
+            if (flashed)
+                restore(text, background, true);
+        }
+    } normalLook{flashed, text, background, setLook};
 
     DelayMs = GamePace::FlashMs;
     for (int flash = 0; flash < GamePace::Flashes; ++flash) {
         WaitDelay();
-        text = labMessage->palette().color(QPalette::WindowText);
+        text = labMessage->fontColor();
         setLook(background, text, false);
         flashed = true;
         WaitDelay();

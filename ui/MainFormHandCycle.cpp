@@ -4,15 +4,7 @@
 #include "CardFaces.h"
 #include "Deck.h"
 #include "HandAbandoned.h"
-#include "MenuBarKeyboard.h"
-#include "MessageLine.h"
-#include "Stepper.h"
-#include "TableArea.h"
-
-#include <QLabel>
-#include <QPushButton>
-#include <QScopeGuard>
-#include <QTimer>
+#include "Text.h"
 
 #include <utility>
 
@@ -34,7 +26,7 @@ void TForm1::pressHand(HandPress press)
     }
     while (press != HandPress::None) {
         runHand(press);
-        press = closing_ ? HandPress::None : std::exchange(pendingHand_, HandPress::None);
+        press = isClosed() ? HandPress::None : std::exchange(pendingHand_, HandPress::None);
     }
 }
 
@@ -59,10 +51,16 @@ void TForm1::runHand(HandPress press)
 {
     handGame_ = gameNumber_;
     handRunning_ = true;
-    const auto handEnded = qScopeGuard([this] {
-        handRunning_ = false;
-        handGame_ = NoHand;
-    });
+    // However the hand ends, the table has no hand on the stack afterwards.
+    struct HandEnded
+    {
+        TForm1& form;
+        ~HandEnded()
+        {
+            form.handRunning_ = false;
+            form.handGame_ = NoHand;
+        }
+    } handEnded{*this};
     try {
         switch (press) {
         case HandPress::AnteUp:
@@ -84,7 +82,7 @@ void TForm1::runHand(HandPress press)
 
 bool TForm1::handAbandoned() const
 {
-    return handGame_ != NoHand && (closing_ || handGame_ != gameNumber_);
+    return handGame_ != NoHand && (isClosed() || handGame_ != gameNumber_);
 }
 
 void TForm1::StartGame(int account)
@@ -107,7 +105,7 @@ void TForm1::StartGame(int account)
 void TForm1::readyForNextAnte()
 {
     showAnteControls(true);
-    setMessage(QStringLiteral("Place ante to deal"));
+    setMessage("Place ante to deal");
 }
 
 void TForm1::StopGame()
@@ -115,7 +113,7 @@ void TForm1::StopGame()
     Phase = PhaseAllFaces;
     showAnteControls(false);
     showBettingButtons(false);
-    setMessage(QStringLiteral("Choose Game>Start Again"));
+    setMessage("Choose Game>Start Again");
     announceNews();
     setMessageTransparent(false);
     Blinker->start();
@@ -143,12 +141,12 @@ void TForm1::anteUp()
     Stake = ante();
     setAccount(account() - Stake);
     showAnteControls(false);
-    setMessage(QString());
+    setMessage("");
     ++HandNo;
     if (HandNo == HandsPerDeck)
         HandNo = 0;
     if (HandNo == 0) {
-        setMessage(QStringLiteral("Shuffling deck..."));
+        setMessage("Shuffling deck...");
         ShuffleDeck();
     }
     ShowSomeCards();
@@ -161,14 +159,13 @@ void TForm1::anteUp()
         const int middle = cards_.GetCardValue(Deck[middleCardPosition(HandNo)]);
         const Settlement pair = settlePair(left, middle, Stake);
         setAccount(account() + pair.credit);
-        flashOutcome(pair.triple ? QStringLiteral("Triple! You won ") + QString::number(pair.won)
-                                 : QStringLiteral("Pair - tie hand!"));
+        flashOutcome(pair.triple ? "Triple! You won " + decimalText(pair.won) : "Pair - tie hand!");
         readyForNextAnte();
     } else {
         if (Spread == ConsecutiveSpread)
-            setMessage(QStringLiteral("Consecutive pays %1:1").arg(PayOdds(PayTable, ConsecutiveSpread)));
+            setMessage("Consecutive pays " + decimalText(PayOdds(PayTable, ConsecutiveSpread)) + ":1");
         else
-            setMessage(QStringLiteral("Spread %1 pays %2:1").arg(Spread).arg(PayOdds(PayTable, Spread)));
+            setMessage("Spread " + decimalText(Spread) + " pays " + decimalText(PayOdds(PayTable, Spread)) + ":1");
         announceNews();
         showBettingButtons(true);
     }
@@ -196,7 +193,7 @@ void TForm1::settle()
     const Settlement hand = settleHand(PayTable, left, middle, right, Spread, Stake);
     if (hand.win)
         setAccount(account() + hand.credit);
-    flashOutcome(hand.win ? QStringLiteral("You won ") + QString::number(hand.won) : QStringLiteral("You lose"));
+    flashOutcome(hand.win ? "You won " + decimalText(hand.won) : "You lose");
 
     if (account() >= MinimumAccount) {
         setStakeLimit(stakeLimitFor(account()));
@@ -204,13 +201,13 @@ void TForm1::settle()
             moveAnte(stakeLimit());
         readyForNextAnte();
     } else {
-        flashOutcome(QStringLiteral("You're broke!"));
+        flashOutcome("You're broke!");
         StopGame();
     }
     Idle = true;
 }
 
-void TForm1::flashOutcome(const QString& outcome)
+void TForm1::flashOutcome(const std::string& outcome)
 {
     setMessage(outcome);
     announceNews();
@@ -229,24 +226,24 @@ void TForm1::ShuffleDeck()
 
 int TForm1::account() const
 {
-    return labAccount->text().toInt();
+    return decimalValue(labAccount->caption());
 }
 
 void TForm1::setAccount(int value)
 {
-    labAccount->setText(QString::number(value));
-    labAccount->setAccessibleName(tr("Account %1").arg(value));
+    labAccount->setCaption(decimalText(value));
+    labAccount->setAccessibleName("Account " + decimalText(value));
 }
 
 int TForm1::ante() const
 {
-    return labAnte->text().toInt();
+    return decimalValue(labAnte->caption());
 }
 
 void TForm1::setAnte(int value)
 {
-    labAnte->setText(QString::number(value));
-    labAnte->setAccessibleName(tr("Ante %1").arg(value));
+    labAnte->setCaption(decimalText(value));
+    labAnte->setAccessibleName("Ante " + decimalText(value));
 }
 
 // The ante and the stepper's position go together.
@@ -256,9 +253,9 @@ void TForm1::moveAnte(int value)
     setAnte(value);
 }
 
-void TForm1::setMessage(const QString& text)
+void TForm1::setMessage(const std::string& text)
 {
-    labMessage->setText(text);
+    labMessage->setCaption(text);
     updateSpokenMessage();
 }
 
@@ -272,27 +269,19 @@ void TForm1::setStakeLimit(int value)
     UpDown->Max = value;
 }
 
-// A hidden control is disabled as well: it then takes no focus, ignores keys and offers no action
-// to assistive technology, which still sees hidden widgets.
+// A hidden control is disabled as well (see ControlPeer::setShown): it takes no focus, ignores
+// keys and offers no action to assistive technology.
 void TForm1::showAnteControls(bool shown)
 {
-    for (QWidget* control : {static_cast<QWidget*>(cmdAnteUp), static_cast<QWidget*>(UpDown)}) {
-        control->setEnabled(shown);
-        control->setVisible(shown);
-    }
+    cmdAnteUp->setVisible(shown);
+    UpDown->setVisible(shown);
     labAnte->setVisible(shown);
     placeFocus();
 }
 
 void TForm1::showBettingButtons(bool shown)
 {
-    // Qt would pass the focus from a hiding button to the other one first, and a screen reader
-    // would say that one; the table takes it at once instead, unless the menu bar holds the keyboard.
-    if (!shown && !menuKeyboard_->held() && (focusWidget() == cmdDouble || focusWidget() == cmdStand))
-        table_->setFocus();
-    for (QPushButton* button : {cmdDouble, cmdStand}) {
-        button->setEnabled(shown);
-        button->setVisible(shown);
-    }
+    cmdDouble->setVisible(shown);
+    cmdStand->setVisible(shown);
     placeFocus();
 }

@@ -1,34 +1,28 @@
 // The game's keys, the ante stepper and Quit.
 #include "MainForm.h"
 
-#include "MenuBarKeyboard.h"
-#include "Stepper.h"
-
-#include <QKeyEvent>
-#include <QLabel>
-#include <QPushButton>
+#include "KeyCodes.h"
 
 TForm1::KeyAction TForm1::keyAction(int key) const
 {
     switch (key) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
+    case KeyCode::Enter:
         if (!cmdAnteUp->isHidden())
             return KeyAction::AnteUp;
         if (!cmdDouble->isHidden())
             return KeyAction::Bet;
         return Idle ? KeyAction::NewGame : KeyAction::Nothing;
-    case Qt::Key_Shift:
+    case KeyCode::Shift:
         return cmdStand->isHidden() ? KeyAction::PassOn : KeyAction::Stand;
-    case Qt::Key_Space:
+    case KeyCode::Space:
         return KeyAction::Nothing;
-    case Qt::Key_Up:
-    case Qt::Key_PageUp:
+    case KeyCode::Up:
+    case KeyCode::PageUp:
         if (UpDown->isHidden())
             return KeyAction::Nothing;
         return UpDown->canStep(+1) ? KeyAction::RaiseAnte : KeyAction::PassOn;
-    case Qt::Key_Down:
-    case Qt::Key_PageDown:
+    case KeyCode::Down:
+    case KeyCode::PageDown:
         if (UpDown->isHidden())
             return KeyAction::Nothing;
         return UpDown->canStep(-1) ? KeyAction::LowerAnte : KeyAction::PassOn;
@@ -64,27 +58,6 @@ bool TForm1::FormShortCut(int key)
         break;
     }
     return true;
-}
-
-bool TForm1::eventFilter(QObject* watched, QEvent* event)
-{
-    const QEvent::Type type = event->type();
-    if (type != QEvent::KeyPress && type != QEvent::ShortcutOverride)
-        return false;
-    auto* widget = qobject_cast<QWidget*>(watched);
-    if (!widget || widget->window() != this || !isActiveWindow() || !isEnabled())
-        return false;
-    // After Alt the arrows, Enter and the letters move in the menu bar and its menus, not the game.
-    if (menuKeyboard_->held())
-        return false;
-    const int key = static_cast<QKeyEvent*>(event)->key();
-    if (type == QEvent::ShortcutOverride) {
-        // Keep the game's keys from the menu's shortcuts; the key press itself comes next.
-        if (keyAction(key) != KeyAction::PassOn)
-            event->accept();
-        return false;
-    }
-    return FormShortCut(key);
 }
 
 void TForm1::UpDownClick()

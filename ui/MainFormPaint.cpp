@@ -7,57 +7,32 @@
 #include "GamePace.h"
 #include "HandAbandoned.h"
 #include "Starfield.h"
-#include "TableArea.h"
-
-#include <QPainter>
 
 namespace {
 constexpr int CardDesign = 3;
 } // namespace
 
-void TForm1::ensureSurface()
+CardSurface* TForm1::cardWindow()
 {
-    const qreal ratio = table_->devicePixelRatioF();
-    if (!surface_.isNull() && qFuzzyCompare(surface_.devicePixelRatio(), ratio))
-        return;
-    const QSize logical = table_->size();
-    surface_ = QImage(logical * ratio, QImage::Format_RGB32);
-    surface_.setDevicePixelRatio(ratio);
-    surface_.fill(Qt::black);
-    // Only the top-left of the picture ever shows; the rest need not be kept.
-    imgBackGround = starfieldImage(ratio, logical);
-    surfaceStale_ = true;
+    PixelBuffer& surface = canvas();
+    cardWindow_ = {surface.bits(), surface.width(), surface.height(), surface.stride(), surface.ratio(), &cardDrawn, this};
+    return &cardWindow_;
 }
 
-void TForm1::paintTable(QPainter& painter, const QRegion& region)
+void TForm1::cardDrawn(void* form, int x, int y, int width, int height)
 {
-    ensureSurface();
-    // Controls repaint the table behind them and the deal asks for what it drew; anything beyond
-    // that comes from the window system, and the table is then drawn afresh from Phase and FaceShown.
-    if (surfaceStale_ || !(region - dealDrawn_ - controlsRegion_).isEmpty())
-        FormPaint();
-    dealDrawn_ -= region;
-    painter.drawImage(QPoint(0, 0), surface_);
-}
-
-void TForm1::tableExposed()
-{
-    surfaceStale_ = true;
-    table_->update();
+    static_cast<TForm1*>(form)->canvasChanged({x, y, width, height});
 }
 
 void TForm1::FormPaint()
 {
-    ensureSurface();
-    surfaceStale_ = false;
-    {
-        QPainter painter(&surface_);
-        painter.drawImage(QPoint(0, 0), imgBackGround);
-    }
-    inFormPaint_ = true;
+    PixelBuffer& surface = canvas();
+    // Only the top-left of the picture ever shows; the rest need not be kept.
+    if (imgBackGround->picture().isNull() || imgBackGround->picture().ratio() != surface.ratio())
+        imgBackGround->setPicture(starfieldImage(surface.ratio(), clientSize()));
+    surface.copyFrom(imgBackGround->picture(), {0, 0});
     for (Slot slot : Slots)
         drawSlot(slot);
-    inFormPaint_ = false;
 }
 
 void TForm1::drawSlot(Slot slot)
@@ -86,14 +61,6 @@ void TForm1::drawSlot(Slot slot)
         drawCardAt(card, slot);
     else
         drawBackAt(slot);
-}
-
-void TForm1::cardSurfaceChanged(const QRect& logicalRect)
-{
-    if (inFormPaint_)
-        return;
-    dealDrawn_ += logicalRect;
-    table_->update(logicalRect);
 }
 
 void TForm1::WaitDelay()
@@ -139,19 +106,19 @@ void TForm1::ShowAllCards()
 // Every picture goes through these, so the table always knows what each slot shows.
 void TForm1::drawCardAt(int card, Slot slot)
 {
-    cards_.DrawCard(this, card, CardLeft[slot], CardTop[slot]);
+    cards_.DrawCard(cardWindow(), card, CardLeft[slot], CardTop[slot]);
     recordSlot(slot, card);
 }
 
 void TForm1::drawBackAt(Slot slot)
 {
-    cards_.DrawBack(this, CardDesign, CardLeft[slot], CardTop[slot]);
+    cards_.DrawBack(cardWindow(), CardDesign, CardLeft[slot], CardTop[slot]);
     recordSlot(slot, SlotShowsBack);
 }
 
 void TForm1::drawSymbolAt(Slot slot)
 {
-    cards_.DrawSymbol(this, CardDesign, CardLeft[slot], CardTop[slot]);
+    cards_.DrawSymbol(cardWindow(), CardDesign, CardLeft[slot], CardTop[slot]);
     recordSlot(slot, SlotShowsSymbol);
 }
 
@@ -161,16 +128,18 @@ void TForm1::recordSlot(Slot slot, int shows)
     forgetToldSlot(slot);
 }
 
-QString TForm1::tableDescription() const
+std::string TForm1::tableDescription() const
 {
     static const char* const slotNames[] = {"", "Left", "Middle", "Right"};
-    QStringList parts;
+    std::string description;
     for (Slot slot : Slots) {
         const int shows = slotShows_[slot];
-        const QString what = shows == SlotShowsSymbol ? tr("empty")
-                             : shows == SlotShowsBack ? tr("face down")
-                                                      : cards_.CardName(shows);
-        parts << QStringLiteral("%1: %2.").arg(tr(slotNames[slot]), what);
+        const std::string what = shows == SlotShowsSymbol ? "empty"
+                                 : shows == SlotShowsBack ? "face down"
+                                                          : cards_.CardName(shows);
+        if (!description.empty())
+            description += ' ';
+        description += std::string(slotNames[slot]) + ": " + what + ".";
     }
-    return parts.join(QLatin1Char(' '));
+    return description;
 }

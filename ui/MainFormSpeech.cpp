@@ -5,83 +5,108 @@
 #include "MainForm.h"
 
 #include "CardFaces.h"
-#include "MenuBarKeyboard.h"
-#include "MessageLine.h"
-#include "TableArea.h"
+#include "Text.h"
 
-#include <QLabel>
-#include <QPushButton>
-#include <QRegularExpression>
+#include <cctype>
+#include <string_view>
+#include <vector>
 
 namespace {
+
+void replaceAll(std::string& text, std::string_view from, std::string_view to)
+{
+    for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+        text.replace(at, from.size(), to);
+}
+
+bool isDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
 // The message line's text as a voice should say it: at a screen reader's usual punctuation level
 // "1:1" is read "1 colon 1", "..." "dot dot dot", "-" "dash" and ">" "greater".
-QString inWords(QString text)
+std::string inWords(std::string text)
 {
-    static const QRegularExpression odds(QStringLiteral("(\\d+):(\\d+)"));
-    text.replace(odds, QStringLiteral("\\1 to \\2"));
-    text.remove(QStringLiteral("..."));
-    text.replace(QStringLiteral(" - "), QStringLiteral(", "));
-    text.replace(QLatin1Char('>'), QStringLiteral(", "));
-    return text.trimmed();
+    for (std::size_t colon = text.find(':'); colon != std::string::npos; colon = text.find(':', colon + 1)) {
+        if (colon > 0 && isDigit(text[colon - 1]) && colon + 1 < text.size() && isDigit(text[colon + 1]))
+            text.replace(colon, 1, " to ");
+    }
+    replaceAll(text, "...", "");
+    replaceAll(text, " - ", ", ");
+    replaceAll(text, ">", ", ");
+    return std::string(trimmedText(text));
 }
 
 // "king"; "seven and queen"; "seven, six and seven".
-QString listed(const QStringList& items)
+std::string listed(const std::vector<std::string>& items)
 {
     if (items.size() < 2)
-        return items.value(0);
-    return items.first(items.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(" and ") + items.last();
+        return items.empty() ? std::string() : items.front();
+    std::string list = items.front();
+    for (std::size_t i = 1; i + 1 < items.size(); ++i)
+        list += ", " + items[i];
+    return list + " and " + items.back();
 }
 
 // Clauses said as one sentence, with commas: a full stop would pause longer, and every pause costs
 // time that the next key press may cut off.
-QString oneSentence(QStringList clauses, const QString& pause)
+std::string oneSentence(const std::vector<std::string>& clauses, std::string_view pause)
 {
-    clauses.removeAll(QString());
-    for (int i = 0; i < clauses.size(); ++i)
-        clauses[i][0] = i == 0 ? clauses[i][0].toUpper() : clauses[i][0].toLower();
-    return clauses.join(pause);
+    std::string sentence;
+    for (std::string clause : clauses) {
+        if (clause.empty())
+            continue;
+        const auto first = static_cast<unsigned char>(clause.front());
+        clause.front() = char(sentence.empty() ? std::toupper(first) : std::tolower(first));
+        if (!sentence.empty())
+            sentence += pause;
+        sentence += clause;
+    }
+    return sentence;
 }
+
+// "seven" of "seven of hearts".
+std::string rankOf(const std::string& cardName)
+{
+    return cardName.substr(0, cardName.find(" of "));
+}
+
 } // namespace
 
-// The menu bar keeps the keyboard while the player moves in it: the focus follows the table once
-// the menu bar has let go, to where the table is then.
 void TForm1::placeFocus()
 {
-    menuKeyboard_->whenFree([this] {
-        if (!cmdAnteUp->isHidden())
-            cmdAnteUp->setFocus();
-        else if (!cmdDouble->isHidden())
-            cmdDouble->setFocus();
-        else
-            table_->setFocus();
-    });
+    if (!cmdAnteUp->isHidden())
+        cmdAnteUp->setFocus();
+    else if (!cmdDouble->isHidden())
+        cmdDouble->setFocus();
+    else
+        setFocus();
 }
 
 void TForm1::announceNews()
 {
-    QStringList turned;
+    std::vector<std::string> turned;
     bool middleTurned = false;
     for (Slot slot : Slots) {
         const int shows = slotShows_[slot];
         if (shows == SlotShowsSymbol || shows == SlotShowsBack || shows == toldShows_[slot])
             continue;
         // Only ranks decide a hand; the suits would take a second a key press may not leave.
-        turned << cards_.CardName(shows).section(QStringLiteral(" of "), 0, 0);
+        turned.push_back(rankOf(cards_.CardName(shows)));
         toldShows_[slot] = shows;
         middleTurned = middleTurned || slot == MiddleSlot;
     }
-    QStringList clauses{listed(turned), inWords(labMessage->text())};
+    std::vector<std::string> clauses{listed(turned), inWords(labMessage->caption())};
     // Bet or Stand has settled the hand; a pair only returns the ante or pays a triple.
     if (middleTurned && Spread != PairSpread)
-        clauses << labAccount->accessibleName();
+        clauses.push_back(labAccount->accessibleName());
     // The odds follow the outer cards without a pause: then they and "Bet push button" are heard
     // whole before a key pressed five seconds after the ante, "Six and seven consecutive pays 4 to 1"
     // too.
-    const bool dealt = !turned.isEmpty() && !middleTurned;
-    const QString words = oneSentence(clauses, dealt ? QStringLiteral(" ") : QStringLiteral(", "));
-    if (!words.isEmpty())
+    const bool dealt = !turned.empty() && !middleTurned;
+    const std::string words = oneSentence(clauses, dealt ? " " : ", ");
+    if (!words.empty())
         labMessage->announce(words);
 }
 
@@ -93,5 +118,5 @@ void TForm1::forgetToldSlot(Slot slot)
 
 void TForm1::updateSpokenMessage()
 {
-    labMessage->setAccessibleName(inWords(labMessage->text()));
+    labMessage->setAccessibleName(inWords(labMessage->caption()));
 }

@@ -1,136 +1,89 @@
 #include "About.h"
 
 #include "AboutPicture.h"
-#include "Browser.h"
-#include "LinkLabel.h"
 #include "MakerAddress.h"
-
-#include <QFont>
-#include <QLabel>
-#include <QPixmap>
-#include <QPushButton>
 
 namespace {
 
-// The box's own text face; fontconfig picks the nearest face it has.
-QFont windowFont()
-{
-    QFont font(QStringLiteral("MS Sans Serif"));
-    font.setPixelSize(11);
-    return font;
-}
+// The box's own text face; the desktop picks the nearest face it has.
+constexpr FontDesign WindowFont{"MS Sans Serif", 11};
+constexpr FontDesign TitleFont{"Arial", 24, true, true};
+constexpr FontDesign LinkFont{"MS Sans Serif", 11, false, false, true};
+constexpr Rgb Blue{0, 0, 255};
 
-void placeLabel(QLabel* label, const char* name, const QRect& place, Qt::Alignment alignment)
-{
-    label->setObjectName(QLatin1String(name));
-    label->setGeometry(place);
-    label->setAlignment(alignment | Qt::AlignTop);
-}
+// A client area that, with a usual sizeable frame and title bar, makes an outer 307 × 184.
+constexpr FormDesign Box{"frmAbout", "About Gapjack", FormDesign::Kind::Dialog, {299, 157}, {204, 142},
+                         FormDesign::Background::ButtonFace, {}, {}, &WindowFont};
 
-QLabel* makeLabel(QWidget* parent, const char* name, const QRect& place, const QString& text, Qt::Alignment alignment)
-{
-    auto* label = new QLabel(text, parent);
-    placeLabel(label, name, place, alignment);
-    return label;
-}
+const LabelDesign Title{"Label1", {88, 8, 206, 33}, "Gapjack v2.0", &TitleFont, {}, {}, true, Across::Centre, Down::Top};
+const LabelDesign Words{"Label2", {88, 49, 206, 31}, "A card game of the in-between. Written in C++ with Qt.",
+                        nullptr, {}, {}, true, Across::Left, Down::Top, true};
+constexpr ImageDesign Picture{"Image1", {8, 8, 72, 97}};
+const LabelDesign WebWord{"Label4", {90, 90, 26, 15}, "Web:", nullptr, {}, {}, true, Across::Left, Down::Top, true};
+const LabelDesign WebAddress{"Label3", {121, 90, 159, 15}, MakerWebHost, &LinkFont, Blue, {}, true,
+                             Across::Right, Down::Top, true, false, false, true};
+const ButtonDesign Ok{"Button1", {104, 124, 91, 26}, "OK", &WindowFont, {}, {}, true, true};
 
 } // namespace
 
-QPoint aboutBoxPosition(QRect mainFrame, QSize aboutFrame)
+Point aboutBoxPosition(Rect mainFrame, Size aboutFrame)
 {
     // C++'s division truncates toward zero, as the box has always been placed.
-    return {(mainFrame.width() - aboutFrame.width()) / 2 + mainFrame.left(),
-            (mainFrame.height() - aboutFrame.height()) / 2 + mainFrame.top()};
+    return {(mainFrame.width - aboutFrame.width) / 2 + mainFrame.left,
+            (mainFrame.height - aboutFrame.height) / 2 + mainFrame.top};
 }
 
-TfrmAbout::TfrmAbout(QWidget* parent) : QDialog(parent)
+TfrmAbout::TfrmAbout(FrontEnd& frontEnd, TForm* mainWindow) : TForm(frontEnd, Box, mainWindow)
 {
-    setUpWindow();
     createTitle();
     createPicture();
     createWebAddress();
     createButton();
 }
 
-void TfrmAbout::setUpWindow()
-{
-    setObjectName(QStringLiteral("frmAbout"));
-    setWindowTitle(QStringLiteral("About Gapjack"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                   | Qt::WindowCloseButtonHint);
-    // The button face's colour as the background; the labels keep writing in window text.
-    QPalette face = palette();
-    face.setColor(QPalette::Window, face.color(QPalette::Button));
-    setPalette(face);
-    setFont(windowFont());
-    // A client area that, with a usual sizeable frame and title bar, makes an outer 307 × 184.
-    resize(299, 157);
-    move(204, 142);
-}
-
 void TfrmAbout::createTitle()
 {
-    Label1 = makeLabel(this, "Label1", {88, 8, 206, 33}, QStringLiteral("Gapjack v2.0"), Qt::AlignHCenter);
-    QFont title(QStringLiteral("Arial"));
-    title.setPixelSize(24);
-    title.setBold(true);
-    title.setItalic(true);
-    Label1->setFont(title);
-
-    Label2 = makeLabel(this, "Label2", {88, 49, 206, 31},
-                       QStringLiteral("A card game of the in-between. Written in C++ with Qt."), Qt::AlignLeft);
-    Label2->setWordWrap(true);
+    Label1 = add<TLabel>(Title);
+    Label2 = add<TLabel>(Words);
 }
 
 void TfrmAbout::createPicture()
 {
-    Image1 = makeLabel(this, "Image1", {8, 8, 72, 97}, QString(), Qt::AlignLeft);
-    Image1->setPixmap(QPixmap::fromImage(aboutPicture()));
+    Image1 = add<TImage>(Picture);
+    Image1->setPicture(aboutPicture());
 }
 
 void TfrmAbout::createWebAddress()
 {
-    Label4 = makeLabel(this, "Label4", {90, 90, 26, 15}, QStringLiteral("Web:"), Qt::AlignLeft);
-    Label4->setWordWrap(true);
-
-    Label3 = new LinkLabel(QString::fromLatin1(MakerWebHost), this);
-    placeLabel(Label3, "Label3", {121, 90, 159, 15}, Qt::AlignRight);
-    Label3->setWordWrap(true);
-    QFont link = windowFont();
-    link.setUnderline(true);
-    Label3->setFont(link);
-    QPalette palette = Label3->palette();
-    palette.setColor(QPalette::WindowText, QColor(0, 0, 255));
-    Label3->setPalette(palette);
-    Label3->setCursor(Qt::PointingHandCursor);
-    connect(Label3, &LinkLabel::clicked, this, &TfrmAbout::Label3Click);
+    Label4 = add<TLabel>(WebWord);
+    Label3 = add<TLabel>(WebAddress);
+    Label3->onClick = [this] { Label3Click(); };
 }
 
 void TfrmAbout::createButton()
 {
-    Button1 = new QPushButton(QStringLiteral("OK"), this);
-    Button1->setObjectName(QStringLiteral("Button1"));
-    Button1->setGeometry(104, 124, 91, 26);
-    Button1->setFont(windowFont());
-    Button1->setDefault(true);
+    Button1 = add<TButton>(Ok);
     // The only control that takes the focus, so Enter and Space reach it from the start.
     Button1->setFocus();
-    connect(Button1, &QPushButton::clicked, this, &QDialog::accept);
+    Button1->onClick = [this] { close(); };
 }
 
-void TfrmAbout::showCentredOn(QWidget* mainWindow)
+void TfrmAbout::showCentredOn(TForm& mainWindow)
 {
-    const QRect mainFrame = mainWindow->frameGeometry();
-    QSize aboutFrame = frameGeometry().size();
+    const Rect mainFrame = mainWindow.frameGeometry();
+    Size aboutFrame = frameGeometry().size();
     // Before its first showing the window system has not told us the box's frame; the main
     // window's is the best guess.
-    if (aboutFrame == size())
-        aboutFrame += mainFrame.size() - mainWindow->size();
-    move(aboutBoxPosition(mainFrame, aboutFrame));
-    exec();
+    if (aboutFrame == windowSize()) {
+        const Size mainInside = mainWindow.windowSize();
+        aboutFrame.width += mainFrame.width - mainInside.width;
+        aboutFrame.height += mainFrame.height - mainInside.height;
+    }
+    moveFrame(aboutBoxPosition(mainFrame, aboutFrame));
+    showModal();
 }
 
 void TfrmAbout::Label3Click()
 {
-    OpenInBrowser(QString::fromLatin1(MakerWebAddressShort));
+    frontEnd().openInBrowser(MakerWebAddressShort);
 }

@@ -66,8 +66,3 @@ std::string trimmedPath(std::string_view buffer);
 void OpenInBrowser(const std::string& target, Shell& shell, WarningBox& box);
 
 } // namespace Browser
-
-// Today's callers in the Qt front-end name the target in a QString; that front-end defines this
-// entry on its own shell and message box (qt/QtBrowser.cpp). Only the name of the type is needed here.
-class QString;
-void OpenInBrowser(const QString& target);

@@ -207,7 +207,7 @@ protected:
     // Each face the right way up and turned half round: the card reads the same from both ends.
     std::vector<std::pair<QString, QImage>> bothWaysUp(int card)
     {
-        const QString name = cards.CardName(card);
+        const QString name = QString::fromStdString(cards.CardName(card));
         const QImage picture = face(card);
         return {{name, picture}, {name + QStringLiteral(" turned"), turnedHalfRound(picture)}};
     }

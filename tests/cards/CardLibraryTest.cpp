@@ -52,14 +52,14 @@ TEST_F(CardLibraryTest, namesSayRankAndSuit)
                     {33, "seven of hearts"},  {36, "ten of hearts"},  {40, "ace of spades"},
                     {52, "king of spades"}};
     for (const auto& example : examples)
-        EXPECT_EQ(cards.CardName(example.card), QString::fromLatin1(example.name)) << example.card;
+        EXPECT_EQ(cards.CardName(example.card), example.name) << example.card;
 }
 
 TEST_F(CardLibraryTest, namesAreDistinctAndAgreeWithValues)
 {
     QSet<QString> names;
     for (int card = 1; card <= 52; ++card) {
-        const QString name = cards.CardName(card);
+        const QString name = QString::fromStdString(cards.CardName(card));
         names.insert(name);
         EXPECT_TRUE(name.startsWith(RankWords.at(cards.GetCardValue(card) - 1) + " of "))
             << card << " " << name.toStdString();
@@ -72,7 +72,7 @@ TEST_F(CardLibraryTest, numbersOutsideTheDeckHaveNoValueNameOrPicture)
     const QImage before = window.cardSurface().copy();
     for (int card : {INT_MIN, -1, 0, 53, 54, INT_MAX}) {
         EXPECT_EQ(cards.GetCardValue(card), 0) << card;
-        EXPECT_EQ(cards.CardName(card), QString()) << card;
+        EXPECT_EQ(cards.CardName(card), "") << card;
         cards.DrawCard(&window, card, 10, 10);
     }
     EXPECT_EQ(window.cardSurface(), before);

@@ -19,14 +19,19 @@
 
 namespace {
 
-QByteArray bytes(const QString& path)
+std::string bytes(const QString& path)
 {
-    return QFile::encodeName(path);
+    return QFile::encodeName(path).toStdString();
+}
+
+QString libraryFile()
+{
+    return QString::fromStdString(CardFaces::libraryFileName());
 }
 
 QString builtLibraryPath()
 {
-    return QDir(QCoreApplication::applicationDirPath()).filePath(CardFaces::libraryFileName());
+    return QDir(QCoreApplication::applicationDirPath()).filePath(libraryFile());
 }
 
 QByteArray fileBytes(const QString& path)
@@ -42,7 +47,7 @@ QByteArray builtLibraryBytes()
 
 QByteArray incompleteLibraryBytes()
 {
-    return fileBytes(QDir(QStringLiteral(INCOMPLETE_CARDS_DIR)).filePath(CardFaces::libraryFileName()));
+    return fileBytes(QDir(QStringLiteral(INCOMPLETE_CARDS_DIR)).filePath(libraryFile()));
 }
 
 // Written whole under a name of its own, then put in `path`'s place in one step.
@@ -52,7 +57,7 @@ bool replaceWith(const QString& path, const QByteArray& content)
     if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size())
         return false;
     file.close();
-    return ::rename(bytes(file.fileName()).constData(), bytes(path).constData()) == 0;
+    return ::rename(bytes(file.fileName()).c_str(), bytes(path).c_str()) == 0;
 }
 
 int openDescriptors()
@@ -61,13 +66,13 @@ int openDescriptors()
 }
 
 // A refused library leaves the loader answering as if there were no cards at all.
-void expectRefused(const QList<QByteArray>& folders)
+void expectRefused(const std::vector<std::string>& folders)
 {
     TestCardWindow window;
     CardFaces cards(folders);
     EXPECT_FALSE(cards.InitializeDeck(&window));
     EXPECT_EQ(cards.GetCardValue(1), 0);
-    EXPECT_EQ(cards.CardName(1), QString());
+    EXPECT_EQ(cards.CardName(1), "");
     cards.DrawCard(&window, 1, 0, 0);
     cards.DrawBack(&window, 3, 0, 0);
     EXPECT_TRUE(window.changes.isEmpty());
@@ -117,7 +122,7 @@ TEST(CardLoaderTest, refusesAFileThatIsNotALoadableLibrary)
         SCOPED_TRACE(broken.what);
         QTemporaryDir directory;
         ASSERT_TRUE(directory.isValid());
-        QFile file(directory.filePath(CardFaces::libraryFileName()));
+        QFile file(directory.filePath(libraryFile()));
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(broken.content);
         file.close();
@@ -127,7 +132,7 @@ TEST(CardLoaderTest, refusesAFileThatIsNotALoadableLibrary)
 
 TEST(CardLoaderTest, refusesALibraryThatLacksAnOperation)
 {
-    ASSERT_TRUE(QFile::exists(QDir(QStringLiteral(INCOMPLETE_CARDS_DIR)).filePath(CardFaces::libraryFileName())));
+    ASSERT_TRUE(QFile::exists(QDir(QStringLiteral(INCOMPLETE_CARDS_DIR)).filePath(libraryFile())));
     expectRefused({INCOMPLETE_CARDS_DIR});
 }
 
@@ -137,17 +142,17 @@ TEST(CardLoaderTest, refusesAnythingButARegularFileInTheLibrarysPlace)
     const struct
     {
         const char* what;
-        std::function<bool(const QByteArray& path)> make;
+        std::function<bool(const std::string& path)> make;
     } specialFiles[] = {
-        {"a FIFO", [](const QByteArray& path) { return ::mkfifo(path.constData(), 0600) == 0; }},
-        {"a folder", [](const QByteArray& path) { return ::mkdir(path.constData(), 0700) == 0; }},
-        {"a link to a device", [](const QByteArray& path) { return ::symlink("/dev/zero", path.constData()) == 0; }},
+        {"a FIFO", [](const std::string& path) { return ::mkfifo(path.c_str(), 0600) == 0; }},
+        {"a folder", [](const std::string& path) { return ::mkdir(path.c_str(), 0700) == 0; }},
+        {"a link to a device", [](const std::string& path) { return ::symlink("/dev/zero", path.c_str()) == 0; }},
     };
     for (const auto& special : specialFiles) {
         SCOPED_TRACE(special.what);
         QTemporaryDir directory;
         ASSERT_TRUE(directory.isValid());
-        ASSERT_TRUE(special.make(bytes(directory.filePath(CardFaces::libraryFileName()))));
+        ASSERT_TRUE(special.make(bytes(directory.filePath(libraryFile()))));
         expectRefused({bytes(directory.path())});
     }
 }
@@ -156,36 +161,36 @@ TEST(CardLoaderTest, loadsFromAFolderWhoseNameIsNotText)
 {
     QTemporaryDir parent;
     ASSERT_TRUE(parent.isValid());
-    const QByteArray folder = bytes(parent.path()) + "/caf\xe9 \xff";
-    ASSERT_EQ(::mkdir(folder.constData(), 0700), 0);
-    std::filesystem::copy_file(bytes(builtLibraryPath()).toStdString(), (folder + "/libCardFaces.so").toStdString());
+    const std::string folder = bytes(parent.path()) + "/caf\xe9 \xff";
+    ASSERT_EQ(::mkdir(folder.c_str(), 0700), 0);
+    std::filesystem::copy_file(bytes(builtLibraryPath()), folder + "/libCardFaces.so");
 
     TestCardWindow window;
     CardFaces cards({folder});
     EXPECT_TRUE(cards.InitializeDeck(&window));
     EXPECT_EQ(cards.GetCardValue(52), 13);
-    std::filesystem::remove_all(folder.toStdString());
+    std::filesystem::remove_all(folder);
 }
 
 TEST(CardLoaderTest, looksOnlyBesideAProgramFileOfAbsoluteName)
 {
     EXPECT_EQ(CardFaces::foldersBeside("/usr/lib/gapjack/gapjack"),
-              (QList<QByteArray>{"/usr/lib/gapjack/", "/usr/lib/gapjack/../lib/gapjack/"}));
-    EXPECT_EQ(CardFaces::foldersBeside("/gapjack"), (QList<QByteArray>{"/", "/../lib/gapjack/"}));
-    EXPECT_EQ(CardFaces::defaultFolders().value(0), bytes(QCoreApplication::applicationDirPath() + '/'));
+              (std::vector<std::string>{"/usr/lib/gapjack/", "/usr/lib/gapjack/../lib/gapjack/"}));
+    EXPECT_EQ(CardFaces::foldersBeside("/gapjack"), (std::vector<std::string>{"/", "/../lib/gapjack/"}));
+    EXPECT_EQ(CardFaces::defaultFolders().at(0), bytes(QCoreApplication::applicationDirPath() + '/'));
 
     // A library in the current folder is never taken for the program's own.
     QTemporaryDir current;
     ASSERT_TRUE(current.isValid());
-    ASSERT_TRUE(QFile::copy(builtLibraryPath(), current.filePath(CardFaces::libraryFileName())));
-    const QByteArray previous = bytes(QDir::currentPath());
-    ASSERT_EQ(::chdir(bytes(current.path()).constData()), 0);
-    for (const QByteArray& unnamed : {QByteArray(), QByteArray("gapjack"), QByteArray("./gapjack"), QByteArray("bin/gapjack")}) {
-        SCOPED_TRACE(unnamed.constData());
-        EXPECT_EQ(CardFaces::foldersBeside(unnamed), QList<QByteArray>{});
+    ASSERT_TRUE(QFile::copy(builtLibraryPath(), current.filePath(libraryFile())));
+    const std::string previous = bytes(QDir::currentPath());
+    ASSERT_EQ(::chdir(bytes(current.path()).c_str()), 0);
+    for (const std::string& unnamed : {std::string(), std::string("gapjack"), std::string("./gapjack"), std::string("bin/gapjack")}) {
+        SCOPED_TRACE(unnamed);
+        EXPECT_EQ(CardFaces::foldersBeside(unnamed), std::vector<std::string>{});
         expectRefused(CardFaces::foldersBeside(unnamed));
     }
-    ASSERT_EQ(::chdir(previous.constData()), 0);
+    ASSERT_EQ(::chdir(previous.c_str()), 0);
 }
 
 // Whatever the name comes to name between taking the file and loading it, another library, a FIFO
@@ -197,9 +202,9 @@ TEST(SharedLibraryTest, loadsTheFileItTookWhateverItsNameNamesLater)
     ASSERT_GT(library.size(), 4096);
     ASSERT_FALSE(incomplete.isEmpty());
     const auto fifo = [](const QString& path) {
-        return ::unlink(bytes(path).constData()) == 0 && ::mkfifo(bytes(path).constData(), 0600) == 0;
+        return ::unlink(bytes(path).c_str()) == 0 && ::mkfifo(bytes(path).c_str(), 0600) == 0;
     };
-    const auto nothing = [](const QString& path) { return ::unlink(bytes(path).constData()) == 0; };
+    const auto nothing = [](const QString& path) { return ::unlink(bytes(path).c_str()) == 0; };
     const auto otherLibrary = [&](const QString& path) { return replaceWith(path, incomplete); };
     const auto wholeLibrary = [&](const QString& path) { return replaceWith(path, library); };
     const struct
@@ -221,7 +226,7 @@ TEST(SharedLibraryTest, loadsTheFileItTookWhateverItsNameNamesLater)
         SCOPED_TRACE(swap.what);
         QTemporaryDir directory;
         ASSERT_TRUE(directory.isValid());
-        const QString path = directory.filePath(CardFaces::libraryFileName());
+        const QString path = directory.filePath(libraryFile());
         ASSERT_TRUE(replaceWith(path, swap.taken));
 
         SharedLibrary taken(bytes(path));
@@ -243,7 +248,7 @@ TEST(SharedLibraryTest, loadsEachFileAsItselfAndOnlyOnce)
         SCOPED_TRACE(whole ? "the library" : "a library without pictures");
         QTemporaryDir directory;
         ASSERT_TRUE(directory.isValid());
-        const QString path = directory.filePath(CardFaces::libraryFileName());
+        const QString path = directory.filePath(libraryFile());
         ASSERT_TRUE(replaceWith(path, libraries[whole]));
         SharedLibrary library(bytes(path));
         ASSERT_TRUE(library.load());
@@ -272,11 +277,11 @@ TEST(ProgramFolder, isTheSystemsOwnAnswerByteForByte)
     // A link's target is read whole, however long.
     QTemporaryDir directory;
     ASSERT_TRUE(directory.isValid());
-    const QByteArray link = bytes(directory.filePath(QStringLiteral("link")));
-    for (const qsizetype length : {1, 255, 256, 257, 4000}) {
-        const QByteArray target = "/" + QByteArray(length - 1, '\xe9');
-        ::unlink(link.constData());
-        ASSERT_EQ(::symlink(target.constData(), link.constData()), 0);
+    const std::string link = bytes(directory.filePath(QStringLiteral("link")));
+    for (const std::size_t length : {1, 255, 256, 257, 4000}) {
+        const std::string target = "/" + std::string(length - 1, '\xe9');
+        ::unlink(link.c_str());
+        ASSERT_EQ(::symlink(target.c_str(), link.c_str()), 0);
         EXPECT_EQ(ProgramFolder::linkTarget(link), target) << length;
     }
     EXPECT_EQ(ProgramFolder::linkTarget(bytes(directory.filePath(QStringLiteral("absent")))), "");

@@ -16,7 +16,7 @@ namespace {
 struct Picture
 {
     QString what;
-    std::function<void(const CardFaces&, CardWindow*, int x, int y)> draw;
+    std::function<void(const CardFaces&, CardSurface*, int x, int y)> draw;
 };
 
 std::vector<Picture> allPictures()
@@ -24,13 +24,13 @@ std::vector<Picture> allPictures()
     std::vector<Picture> pictures;
     for (int card = 1; card <= 52; ++card)
         pictures.push_back({QStringLiteral("card %1").arg(card),
-                            [card](const CardFaces& cards, CardWindow* window, int x, int y) {
+                            [card](const CardFaces& cards, CardSurface* window, int x, int y) {
                                 cards.DrawCard(window, card, x, y);
                             }});
-    pictures.push_back({QStringLiteral("back"), [](const CardFaces& cards, CardWindow* window, int x, int y) {
+    pictures.push_back({QStringLiteral("back"), [](const CardFaces& cards, CardSurface* window, int x, int y) {
                             cards.DrawBack(window, 3, x, y);
                         }});
-    pictures.push_back({QStringLiteral("symbol"), [](const CardFaces& cards, CardWindow* window, int x, int y) {
+    pictures.push_back({QStringLiteral("symbol"), [](const CardFaces& cards, CardSurface* window, int x, int y) {
                             cards.DrawSymbol(window, 3, x, y);
                         }});
     return pictures;
@@ -134,7 +134,7 @@ TEST_P(CardPicturesTest, everyPictureLooksAsItsReference)
     const std::vector<Picture> pictures = allPictures();
     for (size_t i = 0; i < pictures.size(); ++i) {
         const int card = static_cast<int>(i) + 1;
-        const QString name = card <= 52 ? cards.CardName(card).replace(QLatin1Char(' '), QLatin1Char('-')) : pictures[i].what;
+        const QString name = card <= 52 ? QString::fromStdString(cards.CardName(card)).replace(QLatin1Char(' '), QLatin1Char('-')) : pictures[i].what;
         EXPECT_TRUE(references.matches(QStringLiteral("%1-ratio%2").arg(name).arg(GetParam()), drawAlone(pictures[i])));
     }
 }

@@ -3,7 +3,7 @@
 
 #define CARDFACES_EXPORT extern "C" __attribute__((visibility("default")))
 
-CARDFACES_EXPORT bool InitializeDeck(CardWindow* window)
+CARDFACES_EXPORT bool InitializeDeck(CardSurface* window)
 {
     return window != nullptr;
 }

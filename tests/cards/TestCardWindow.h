@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CardWindow.h"
+#include "ImageSurface.h"
 
 #include <QColor>
 #include <QImage>
@@ -9,7 +9,7 @@
 
 // A table surface for the card library to draw on, filled with a colour no picture uses, that
 // records the rectangles the library reports.
-class TestCardWindow : public CardWindow
+class TestCardWindow : public CardSurface
 {
 public:
     static inline const QColor Untouched{255, 0, 255};
@@ -19,10 +19,12 @@ public:
     {
         surface_.setDevicePixelRatio(devicePixelRatio);
         surface_.fill(Untouched);
+        static_cast<CardSurface&>(*this) = cardSurfaceOn(surface_, &reportChange, this);
     }
+    TestCardWindow(const TestCardWindow&) = delete;
+    TestCardWindow& operator=(const TestCardWindow&) = delete;
 
-    QImage& cardSurface() override { return surface_; }
-    void cardSurfaceChanged(const QRect& logicalRect) override { changes.append(logicalRect); }
+    const QImage& cardSurface() const { return surface_; }
 
     // The device pixels of a logical rectangle.
     QImage pixelsOf(const QRect& logicalRect) const
@@ -34,5 +36,10 @@ public:
     QList<QRect> changes;
 
 private:
+    static void reportChange(void* window, int x, int y, int width, int height)
+    {
+        static_cast<TestCardWindow*>(window)->changes.append(QRect(x, y, width, height));
+    }
+
     QImage surface_;
 };

@@ -1,5 +1,5 @@
-#include "Browser.h"
 #include "ModalBoxCatcher.h"
+#include "QtBrowser.h"
 #include "XdgFixture.h"
 
 #include <gtest/gtest.h>
@@ -14,7 +14,7 @@ const XdgFixture desktop(XdgFixture::HtmlApplication::missingProgram);
 TEST(OpenInBrowser, withAMissingProgramWarnsAndDeletesThePage)
 {
     ModalBoxCatcher catcher;
-    OpenInBrowser(QStringLiteral("https://gapjack.example.com/"));
+    openInDesktopBrowser("https://gapjack.example.com/");
 
     ASSERT_EQ(catcher.count(), 1);
     const QString title = catcher.last()->title;

@@ -1,6 +1,7 @@
 #include "Browser.h"
 #include "GioShell.h"
 #include "ModalBoxCatcher.h"
+#include "QtBrowser.h"
 #include "XdgFixture.h"
 
 #include <QCoreApplication>
@@ -40,7 +41,7 @@ struct LaunchFromEvent
     {
         ModalBoxCatcher catcher;
         bool wentOn = false;
-        QMetaObject::invokeMethod(qApp, [&target] { OpenInBrowser(target); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(qApp, [&target] { openInDesktopBrowser(target.toStdString()); }, Qt::QueuedConnection);
         QMetaObject::invokeMethod(qApp, [&wentOn] { wentOn = true; }, Qt::QueuedConnection);
         EXPECT_TRUE(QTest::qWaitFor([&wentOn] { return wentOn; }, 10000)) << "the program did not carry on after the launcher";
         box = catcher.last();
@@ -74,7 +75,7 @@ TEST(OpenInBrowser, handsTheTargetOverUnchangedAsTheOneArgument)
     for (const QString& target : targets) {
         desktop.forgetArguments();
         ModalBoxCatcher catcher;
-        OpenInBrowser(target);
+        openInDesktopBrowser(target.toStdString());
         EXPECT_EQ(desktop.waitForArguments(), QStringList{target});
         EXPECT_EQ(catcher.count(), 0) << qPrintable(catcher.last()->text);
         EXPECT_TRUE(desktop.pagesLeft().isEmpty()) << qPrintable(desktop.pagesLeft().join(' '));
@@ -91,7 +92,7 @@ TEST(OpenInBrowser, leavesAFileOrLinkOfThePagesNameAlone)
 
     const auto openWithSquatter = [&] {
         desktop.forgetArguments();
-        OpenInBrowser(QStringLiteral("https://gapjack.example.com/"));
+        openInDesktopBrowser("https://gapjack.example.com/");
         EXPECT_EQ(desktop.waitForArguments(), QStringList{QStringLiteral("https://gapjack.example.com/")});
         EXPECT_EQ(desktop.pagesLeft(), QStringList{QStringLiteral("Wendrake.HTM")});
     };

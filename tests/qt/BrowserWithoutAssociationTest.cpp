@@ -1,5 +1,5 @@
-#include "Browser.h"
 #include "ModalBoxCatcher.h"
+#include "QtBrowser.h"
 #include "XdgFixture.h"
 
 #include <QDir>
@@ -21,7 +21,7 @@ TEST(OpenInBrowser, withNoHtmlApplicationSaysSoAndDeletesThePage)
         if (page.open(QIODevice::ReadOnly))
             pageWhileShown = page.readAll();
     });
-    OpenInBrowser(QStringLiteral("https://gapjack.example.com/"));
+    openInDesktopBrowser("https://gapjack.example.com/");
 
     ASSERT_EQ(catcher.count(), 1);
     EXPECT_EQ(catcher.last()->title, QStringLiteral("Browser not found"));

@@ -1,4 +1,5 @@
 #include "AboutPicture.h"
+#include "QtPixels.h"
 
 #include <QRect>
 #include <QSet>
@@ -25,7 +26,7 @@ QRect redBounds(const QImage& image, const QRect& within)
 
 TEST(AboutPicture, isTheAceOfHeartsInItsThreeColours)
 {
-    const QImage picture = aboutPicture();
+    const QImage picture = toQImage(aboutPicture());
     ASSERT_EQ(picture.size(), QSize(72, 97));
 
     // Each mark fills exactly its place; the search areas reach to the gaps between the marks.

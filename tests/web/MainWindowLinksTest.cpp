@@ -1,9 +1,14 @@
 #include "About.h"
-#include "TableFixture.h"
+#include "FileNameText.h"
+#include "HelpPage.h"
+#include "QtFormPeer.h"
+#include "QtGeometry.h"
+#include "QtTableFixture.h"
 #include "XdgFixture.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QDialog>
 #include <QTest>
 #include <QTimer>
 
@@ -13,35 +18,43 @@ namespace {
 // place of the field code and the entry's own arguments around it.
 const XdgFixture desktop(XdgFixture::HtmlApplication::flatpak);
 
-class MainWindowLinks : public TableFixture
+class MainWindowLinks : public QtTableFixture
 {
 protected:
     MainWindowLinks()
     {
         form->setAboutBox(&about);
         form->show();
-        QApplication::setActiveWindow(form.get());
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+        QApplication::setActiveWindow(window());
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(window()));
         desktop.forgetArguments();
     }
 
-    TfrmAbout about{form.get()};
+    QDialog& box() { return *static_cast<QDialog*>(widgetOf(about)); }
+
+    TfrmAbout about{frontEnd, form.get()};
 };
+
+// The help page as the launcher gets it, for a program file of that name.
+QString helpPagePath(const char* programFile)
+{
+    return pageTarget(::helpPagePath(programFile, "/"));
+}
 
 TEST(HelpPagePath, IsTheProgramsFolderAndIndexHtm)
 {
-    EXPECT_EQ(TForm1::helpPagePath("/usr/lib/gapjack/gapjack"), "/usr/lib/gapjack/index.htm");
-    EXPECT_EQ(TForm1::helpPagePath("/home/my games/gapjack"), "/home/my games/index.htm");
-    EXPECT_EQ(TForm1::helpPagePath("/home/caf\xc3\xa9/gapjack"), "/home/caf\u00e9/index.htm");
-    EXPECT_EQ(TForm1::helpPagePath("/gapjack"), "/index.htm");
-    EXPECT_EQ(TForm1::helpPagePath("gapjack"), "index.htm");
+    EXPECT_EQ(helpPagePath("/usr/lib/gapjack/gapjack"), "/usr/lib/gapjack/index.htm");
+    EXPECT_EQ(helpPagePath("/home/my games/gapjack"), "/home/my games/index.htm");
+    EXPECT_EQ(helpPagePath("/home/caf\xc3\xa9/gapjack"), "/home/caf\u00e9/index.htm");
+    EXPECT_EQ(helpPagePath("/gapjack"), "/index.htm");
+    EXPECT_EQ(helpPagePath("gapjack"), "index.htm");
     // A folder name that is not text: the page's file URI, which names it byte for byte.
-    EXPECT_EQ(TForm1::helpPagePath("/opt/caf\xe9 \xff/gapjack"), "file:///opt/caf%E9%20%FF/index.htm");
+    EXPECT_EQ(helpPagePath("/opt/caf\xe9 \xff/gapjack"), "file:///opt/caf%E9%20%FF/index.htm");
 }
 
 TEST_F(MainWindowLinks, F1OpensTheHelpPageBesideTheProgram)
 {
-    QTest::keyClick(form.get(), Qt::Key_F1);
+    QTest::keyClick(window(), Qt::Key_F1);
     EXPECT_EQ(desktop.waitForArguments(), desktop.flatpakArguments(QCoreApplication::applicationDirPath() + "/index.htm"));
     EXPECT_TRUE(QFile::exists(QCoreApplication::applicationDirPath() + "/index.htm"));
 }
@@ -56,20 +69,23 @@ TEST_F(MainWindowLinks, AboutShowsTheSameBoxCentredAndItsLinkOpensTheAddress)
 {
     for (int showing = 0; showing < 2; ++showing) {
         bool shown = false;
-        QTimer::singleShot(0, &about, [&] {
-            ASSERT_TRUE(QTest::qWaitForWindowExposed(&about));
-            shown = QApplication::activeModalWidget() == &about;
-            EXPECT_EQ(about.frameGeometry().topLeft(),
-                      aboutBoxPosition(form->frameGeometry(), about.frameGeometry().size()));
+        QTimer::singleShot(0, &box(), [&] {
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(&box()));
+            shown = QApplication::activeModalWidget() == &box();
+            EXPECT_EQ(box().frameGeometry().topLeft(),
+                      toQt(aboutBoxPosition(fromQt(window()->frameGeometry()), fromQt(box().frameGeometry().size()))));
+            // While the box is up the table takes no input: Enter from the window system changes nothing.
+            QTest::keyClick(window()->windowHandle(), Qt::Key_Return);
+            EXPECT_EQ(message(), "Place ante to deal");
             if (showing == 0) {
-                QTest::mouseClick(about.findChild<QLabel*>("Label3"), Qt::LeftButton);
+                QTest::mouseClick(box().findChild<QLabel*>("Label3"), Qt::LeftButton);
                 EXPECT_EQ(desktop.waitForArguments(), desktop.flatpakArguments("https://gapjack.example.com"));
             }
-            about.accept();
+            box().accept();
         });
-        form->findChild<QAction*>("AboutGapjack1")->trigger();
+        window()->findChild<QAction*>("AboutGapjack1")->trigger();
         EXPECT_TRUE(shown);
-        EXPECT_TRUE(about.isHidden());
+        EXPECT_TRUE(box().isHidden());
     }
 }
 
@@ -79,7 +95,7 @@ TEST_F(MainWindowLinks, HelpDuringADealLeavesTheHandAsItWas)
     bool opened = false;
     clock.onWait = [&](int wait) {
         if (wait == 1) {
-            QTest::keyClick(form.get(), Qt::Key_F1);
+            QTest::keyClick(window(), Qt::Key_F1);
             opened = true;
         }
     };

@@ -1,3 +1,4 @@
+#include "QtPixels.h"
 #include "Starfield.h"
 
 #include <QPoint>
@@ -53,7 +54,7 @@ std::vector<Star> findStars(const QImage& image)
 
 TEST(Starfield, holdsItsStarsOfOneTwoAndThreePixels)
 {
-    const QImage sky = starfieldImage(1.0);
+    const QImage sky = toQImage(starfieldImage(1.0));
     ASSERT_EQ(sky.size(), QSize(431, 355));
     const std::vector<Star> stars = findStars(sky);
 
@@ -92,7 +93,7 @@ TEST(Starfield, holdsItsStarsOfOneTwoAndThreePixels)
 
 TEST(Starfield, spreadsItsStarsEvenly)
 {
-    const std::vector<Star> stars = findStars(starfieldImage(1.0));
+    const std::vector<Star> stars = findStars(toQImage(starfieldImage(1.0)));
     // About a dozen stars fall into each cell; none is left empty or crowded.
     for (int top = 0; top + 50 <= 355; top += 50) {
         for (int left = 0; left + 54 <= 431; left += 54) {
@@ -108,17 +109,17 @@ TEST(Starfield, spreadsItsStarsEvenly)
 
 TEST(Starfield, isTheSamePictureInCrispBlocksAtAnyRatio)
 {
-    const QImage one = starfieldImage(1.0);
-    EXPECT_EQ(starfieldImage(1.0), one);
+    const QImage one = toQImage(starfieldImage(1.0));
+    EXPECT_EQ(toQImage(starfieldImage(1.0)), one);
 
-    const QImage two = starfieldImage(2.0);
+    const QImage two = toQImage(starfieldImage(2.0));
     ASSERT_EQ(two.size(), QSize(862, 710));
     EXPECT_EQ(two.devicePixelRatio(), 2.0);
     for (int y = 0; y < two.height(); ++y)
         for (int x = 0; x < two.width(); ++x)
             ASSERT_EQ(two.pixel(x, y), one.pixel(x / 2, y / 2)) << x << "," << y;
 
-    const QImage oneAndAHalf = starfieldImage(1.5);
+    const QImage oneAndAHalf = toQImage(starfieldImage(1.5));
     EXPECT_EQ(oneAndAHalf.size(), QSize(647, 533));
     EXPECT_EQ(findStars(oneAndAHalf).size(), 666u);
 }

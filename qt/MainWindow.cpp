@@ -1,0 +1,101 @@
+#include "MainWindow.h"
+
+#include "Controls.h"
+#include "FramePlacement.h"
+#include "KeyCodes.h"
+#include "MenuBarKeyboard.h"
+#include "Placement.h"
+#include "QtControls.h"
+#include "QtGeometry.h"
+#include "TableArea.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QLayout>
+#include <QMenuBar>
+#include <QWindowStateChangeEvent>
+
+MainWindow::MainWindow(TForm& form, const FormDesign& design)
+    : QMainWindow(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                               | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
+      form_(form), table_(new TableArea(form, this)), menuKeyboard_(new MenuBarKeyboard(menuBar()))
+{
+    setObjectName(QString::fromLatin1(design.name));
+    setWindowTitle(QString::fromUtf8(design.caption));
+    table_->setObjectName(QStringLiteral("Table"));
+    table_->setFixedSize(toQt(design.clientSize));
+    setColours(table_, design.fontColour, design.colour);
+    setCentralWidget(table_);
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    const Point firstPosition = design.firstPosition;
+    move(toQt(firstPosition));
+    // Where the window stands when first shown: its frame's outer corner at the first position, or
+    // as near as keeps the whole window on the screen.
+    new FramePlacement(this, [firstPosition](const QSize& frameSize, const QRect& available) {
+        return toQt(frameCornerOnScreen(firstPosition, fromQt(frameSize), fromQt(available)));
+    });
+    qApp->installEventFilter(this);
+}
+
+void MainWindow::changeEvent(QEvent* event)
+{
+    // A window restored from its icon is painted afresh, as after any exposure.
+    if (event->type() == QEvent::WindowStateChange
+        && (static_cast<QWindowStateChangeEvent*>(event)->oldState() & Qt::WindowMinimized) && !isMinimized()) {
+        form_.exposed();
+        table_->update();
+    }
+    QMainWindow::changeEvent(event);
+}
+
+void MainWindow::closeEvent(QCloseEvent* event)
+{
+    // A hand waiting in the middle of its deal stops there; the program ends at once.
+    form_.closeRequested();
+    event->accept();
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    const QEvent::Type type = event->type();
+    if (type != QEvent::KeyPress && type != QEvent::ShortcutOverride)
+        return false;
+    auto* widget = qobject_cast<QWidget*>(watched);
+    if (!widget || widget->window() != this || !isActiveWindow() || !isEnabled())
+        return false;
+    // After Alt the arrows, Enter and the letters move in the menu bar and its menus, not the game.
+    if (menuKeyboard_->held())
+        return false;
+    const int key = keyCodeOf(static_cast<QKeyEvent*>(event)->key());
+    if (type == QEvent::ShortcutOverride) {
+        // Keep the game's keys from the menu's shortcuts; the key press itself comes next.
+        if (form_.wouldTakeShortCut(key))
+            event->accept();
+        return false;
+    }
+    return form_.shortCut(key);
+}
+
+int keyCodeOf(int qtKey)
+{
+    switch (qtKey) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return KeyCode::Enter;
+    case Qt::Key_Shift:
+        return KeyCode::Shift;
+    case Qt::Key_Space:
+        return KeyCode::Space;
+    case Qt::Key_PageUp:
+        return KeyCode::PageUp;
+    case Qt::Key_PageDown:
+        return KeyCode::PageDown;
+    case Qt::Key_Up:
+        return KeyCode::Up;
+    case Qt::Key_Down:
+        return KeyCode::Down;
+    default:
+        return KeyCode::Other;
+    }
+}

@@ -1,0 +1,334 @@
+#include "Controls.h"
+
+#include <algorithm>
+
+// --- TControl
+
+TControl::TControl(TForm& owner, std::string name, Rect bounds, bool visible)
+    : TComponent(owner, std::move(name)), bounds_(bounds), visible_(visible)
+{
+}
+
+void TControl::attach(ControlPeer* peer)
+{
+    peer_ = peer;
+    if (peer_)
+        bounds_ = peer_->bounds();
+}
+
+void TControl::setVisible(bool visible)
+{
+    visible_ = visible;
+    if (peer_)
+        peer_->setShown(visible);
+}
+
+void TControl::setFocus()
+{
+    if (peer_ && visible_)
+        peer_->setFocus();
+}
+
+void TControl::setAccessibleName(const std::string& name)
+{
+    if (name == accessibleName_)
+        return;
+    accessibleName_ = name;
+    if (peer_)
+        peer_->setAccessibleName(name);
+}
+
+void TControl::setAccessibleDescription(const std::string& description)
+{
+    if (description == accessibleDescription_)
+        return;
+    accessibleDescription_ = description;
+    if (peer_)
+        peer_->setAccessibleDescription(description);
+}
+
+// --- TLabel
+
+TLabel::TLabel(TForm& owner, const LabelDesign& design)
+    : TControl(owner, design.name, design.bounds, true), caption_(design.caption),
+      color_(design.colour.value_or(Rgb{})), fontColor_(design.fontColour.value_or(Rgb{})),
+      transparent_(design.transparent)
+{
+    peer_ = owner.peer().createLabel(*this, design);
+    attach(peer_.get());
+}
+
+void TLabel::setCaption(const std::string& caption)
+{
+    caption_ = caption;
+    peer_->setCaption(caption);
+}
+
+void TLabel::announce(const std::string& words)
+{
+    peer_->announce(words);
+}
+
+void TLabel::setColor(Rgb color)
+{
+    color_ = color;
+    pushLook();
+}
+
+void TLabel::setFontColor(Rgb color)
+{
+    fontColor_ = color;
+    pushLook();
+}
+
+void TLabel::setTransparent(bool transparent)
+{
+    transparent_ = transparent;
+    pushLook();
+}
+
+void TLabel::pushLook()
+{
+    peer_->setLook(color_, fontColor_, transparent_);
+}
+
+void TLabel::click()
+{
+    if (onClick)
+        onClick();
+}
+
+// --- TButton
+
+TButton::TButton(TForm& owner, const ButtonDesign& design)
+    : TControl(owner, design.name, design.bounds, design.shown), caption_(design.caption)
+{
+    peer_ = owner.peer().createButton(*this, design);
+    attach(peer_.get());
+}
+
+void TButton::click()
+{
+    if (onClick)
+        onClick();
+}
+
+// --- TUpDown
+
+TUpDown::TUpDown(TForm& owner, const UpDownDesign& design)
+    : TControl(owner, design.name, design.bounds, true), Min(design.min), Max(design.max),
+      Increment(design.increment), position_(design.position)
+{
+    peer_ = owner.peer().createUpDown(*this, design);
+    attach(peer_.get());
+    setAccessibleName(design.accessibleName);
+}
+
+void TUpDown::setPosition(int position)
+{
+    position_ = std::clamp(position, Min, std::max(Min, Max));
+}
+
+bool TUpDown::canStep(int direction) const
+{
+    const int next = position_ + direction * Increment;
+    return next >= Min && next <= Max;
+}
+
+void TUpDown::userStep(int direction)
+{
+    // Hidden, the stepper is disabled as well.
+    if (isHidden() || !canStep(direction))
+        return;
+    position_ += direction * Increment;
+    if (onClick)
+        onClick();
+}
+
+// --- TImage
+
+TImage::TImage(TForm& owner, const ImageDesign& design) : TControl(owner, design.name, design.bounds, design.shown)
+{
+    if (design.shown)
+        peer_ = owner.peer().createImage(*this, design);
+    attach(peer_.get());
+}
+
+void TImage::setPicture(PixelBuffer picture)
+{
+    picture_ = std::move(picture);
+    if (peer_)
+        peer_->setPicture(picture_);
+}
+
+// --- TTimer
+
+TTimer::TTimer(TForm& owner, std::string name, int intervalMs) : TComponent(owner, std::move(name)), interval_(intervalMs)
+{
+    peer_ = owner.peer().createTimer(*this);
+}
+
+void TTimer::start()
+{
+    active_ = true;
+    peer_->setRunning(true, interval_);
+}
+
+void TTimer::stop()
+{
+    active_ = false;
+    peer_->setRunning(false, interval_);
+}
+
+void TTimer::tick()
+{
+    if (active_ && onTimer)
+        onTimer();
+}
+
+// --- TMenuItem
+
+TMenuItem::TMenuItem(TForm& owner, const MenuItemDesign& design)
+    : TComponent(owner, design.name), caption_(design.caption), shortCut_(design.shortCut)
+{
+}
+
+void TMenuItem::click()
+{
+    if (onClick)
+        onClick();
+}
+
+// --- TForm
+
+TForm::TForm(FrontEnd& frontEnd, const FormDesign& design, TForm* owner)
+    : frontEnd_(frontEnd), name_(design.name), peer_(frontEnd.createForm(*this, design, owner))
+{
+}
+
+TForm::~TForm() = default;
+
+TComponent* TForm::findComponent(std::string_view name) const
+{
+    const auto found = std::find_if(components_.begin(), components_.end(),
+                                    [name](const auto& component) { return component->name() == name; });
+    return found == components_.end() ? nullptr : found->get();
+}
+
+void TForm::placed(TComponent& component)
+{
+    // Repaints that the controls cause behind themselves never call for the paint event.
+    if (const auto* control = dynamic_cast<TControl*>(&component); control && control->isOnWindow())
+        controlsRegion_.add(control->bounds());
+}
+
+TMainMenu* TForm::addMenu(std::string name, const std::vector<MenuDesign>& menus)
+{
+    TMainMenu* bar = add<TMainMenu>(std::move(name));
+    for (const MenuDesign& menu : menus) {
+        TMenuItem* title = add<TMenuItem>(menu.title);
+        bar->items_.push_back(title);
+        for (const MenuItemDesign& entry : menu.entries)
+            title->items_.push_back(add<TMenuItem>(entry));
+    }
+    peer_->createMenu(*bar);
+    return bar;
+}
+
+void TForm::show()
+{
+    closed_ = false;
+    peer_->show();
+}
+
+void TForm::showModal()
+{
+    closed_ = false;
+    peer_->showModal();
+}
+
+void TForm::close()
+{
+    peer_->close();
+}
+
+void TForm::closeRequested()
+{
+    if (onClose)
+        onClose();
+    closed_ = true;
+}
+
+void TForm::setAccessibleName(const std::string& name)
+{
+    if (name == accessibleName_)
+        return;
+    accessibleName_ = name;
+    peer_->setAccessibleName(name);
+}
+
+void TForm::setAccessibleDescription(const std::string& description)
+{
+    if (description == accessibleDescription_)
+        return;
+    accessibleDescription_ = description;
+    peer_->setAccessibleDescription(description);
+}
+
+PixelBuffer& TForm::canvas()
+{
+    const double ratio = peer_->devicePixelRatio();
+    if (!canvas_.isNull() && canvas_.ratio() == ratio)
+        return canvas_;
+    const Size logical = peer_->clientSize();
+    canvas_ = PixelBuffer(devicePixels(logical.width, ratio), devicePixels(logical.height, ratio), ratio);
+    canvasStale_ = true;
+    return canvas_;
+}
+
+void TForm::canvasChanged(Rect logical)
+{
+    // What the paint event draws is on the screen with the paint itself.
+    if (painting_)
+        return;
+    drawnSincePaint_.add(logical);
+    peer_->canvasChanged(logical);
+}
+
+void TForm::paint()
+{
+    canvas();
+    canvasStale_ = false;
+    painting_ = true;
+    struct PaintEnds
+    {
+        bool& painting;
+        ~PaintEnds() { painting = false; }
+    } paintEnds{painting_};
+    if (onPaint)
+        onPaint();
+}
+
+const PixelBuffer& TForm::paintRequested(const Region& region)
+{
+    canvas();
+    if (canvasStale_ || !(region - drawnSincePaint_ - controlsRegion_).isEmpty())
+        paint();
+    drawnSincePaint_.subtract(region);
+    return canvas_;
+}
+
+void TForm::exposed()
+{
+    canvasStale_ = true;
+}
+
+bool TForm::shortCut(int key)
+{
+    return onShortCut && onShortCut(key);
+}
+
+bool TForm::wouldTakeShortCut(int key) const
+{
+    return onShortCutQuery && onShortCutQuery(key);
+}
