@@ -27,7 +27,7 @@ std::string systemMessage(DWORD error)
     const DWORD length = FormatMessageW(
         FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr,
         error, 0, reinterpret_cast<wchar_t*>(&text), 0, nullptr);
-    std::wstring message(text, length);
+    std::wstring message = text ? std::wstring(text, length) : std::wstring();
     LocalFree(text);
     // The system ends its sentences with a full stop and a line break; the report goes on after it.
     while (!message.empty() && (message.back() <= L' ' || message.back() == L'.'))
@@ -82,6 +82,31 @@ HANDLE createExclusively(const std::wstring& path)
 bool nameTaken(DWORD error)
 {
     return error == ERROR_FILE_EXISTS || error == ERROR_ALREADY_EXISTS;
+}
+
+// `argument` as one argument of a command line, as programs split theirs (CommandLineToArgvW):
+// unchanged when it holds no blank, tab or quote; otherwise quoted, with its quotes and the
+// backslashes before them escaped.
+std::wstring commandLineArgument(std::wstring_view argument)
+{
+    if (!argument.empty() && argument.find_first_of(L" \t\n\v\"") == std::wstring_view::npos)
+        return std::wstring(argument);
+    std::wstring quoted = L"\"";
+    std::size_t backslashes = 0;
+    for (const wchar_t c : argument) {
+        if (c == L'\\') {
+            ++backslashes;
+            continue;
+        }
+        // Backslashes count as such only before a quote: there they are doubled, and the quote
+        // itself escaped.
+        quoted.append(c == L'"' ? 2 * backslashes + 1 : backslashes, L'\\');
+        quoted += c;
+        backslashes = 0;
+    }
+    // Those at the end stand before the closing quote.
+    quoted.append(2 * backslashes, L'\\');
+    return quoted += L'"';
 }
 
 } // namespace
@@ -157,26 +182,4 @@ int Win32Shell::shellExecute(const std::string& program, const std::string& para
     const std::wstring browser = wideFromUtf8(program);
     const std::wstring target = commandLineArgument(wideFromUtf8(parameters));
     return codeOf(ShellExecuteW(owner_, L"open", browser.c_str(), target.c_str(), nullptr, SW_SHOWNORMAL));
-}
-
-std::wstring commandLineArgument(std::wstring_view argument)
-{
-    if (!argument.empty() && argument.find_first_of(L" \t\n\v\"") == std::wstring_view::npos)
-        return std::wstring(argument);
-    std::wstring quoted = L"\"";
-    std::size_t backslashes = 0;
-    for (const wchar_t c : argument) {
-        if (c == L'\\') {
-            ++backslashes;
-            continue;
-        }
-        // Backslashes count as such only before a quote: there they are doubled, and the quote
-        // itself escaped.
-        quoted.append(c == L'"' ? 2 * backslashes + 1 : backslashes, L'\\');
-        quoted += c;
-        backslashes = 0;
-    }
-    // Those at the end stand before the closing quote.
-    quoted.append(2 * backslashes, L'\\');
-    return quoted += L'"';
 }

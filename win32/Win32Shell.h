@@ -31,8 +31,3 @@ public:
 private:
     HWND owner_;
 };
-
-// `argument` as one argument of a command line, as programs split theirs (CommandLineToArgvW):
-// unchanged when it holds no blank, tab or quote; otherwise quoted, with its quotes and the
-// backslashes before them escaped.
-std::wstring commandLineArgument(std::wstring_view argument);
