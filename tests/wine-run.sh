@@ -41,8 +41,11 @@ case $1 in
     boot=(wineboot --init)
   fi
   # The test settings go in at every start, so a changed file reaches a prefix made before it.
+  # The desktop reads its driver when it starts, and the boot has started it: Wine starts once
+  # more, now with the settings.
   settings=$(realpath "$(dirname "$0")/wine-prefix.reg")
-  if ! { "${boot[@]}" && wine regedit /S "Z:${settings//\//\\}"; } </dev/null >"$boot_log" 2>&1; then
+  if ! { "${boot[@]}" && wine regedit /S "Z:${settings//\//\\}" &&
+    wineserver -k && wineserver -w && wineserver -p && wineboot; } </dev/null >"$boot_log" 2>&1; then
     echo "Wine could not make or start $WINEPREFIX:" >&2
     cat "$boot_log" >&2
     exit 1
