@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
 # Build Gapjack if needed and run every test, headless; then the random play and the card library's
-# tests once more under the sanitizers.
+# tests once more under the sanitizers; then the Windows build's tests under Wine.
 set -euo pipefail
 source "$(dirname "$0")/tools/common.sh"
 source "$GAPJACK_ROOT/tools/sanitizer-tests.sh"
+source "$GAPJACK_ROOT/tools/windows-tests.sh"
 gapjack_install_packages
 gapjack_build
 export QT_QPA_PLATFORM=offscreen
 ctest --test-dir "$GAPJACK_BUILD" --output-on-failure --parallel "$(nproc)"
 gapjack_sanitizer_tests
+gapjack_windows_tests

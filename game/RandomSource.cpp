@@ -1,13 +1,21 @@
 #include "RandomSource.h"
 
 #include <chrono>
+#include <stdexcept>
 
-namespace {
 int uniformPosition(std::mt19937_64& generator, int count)
 {
-    return std::uniform_int_distribution<int>(0, count - 1)(generator);
+    if (count < 1)
+        throw std::invalid_argument("A position is chosen from at least one place.");
+    const auto places = static_cast<std::uint64_t>(count);
+    // 2^64 mod places: the numbers below it would make the low positions a little likelier, so
+    // they are drawn again. The numbers left are a whole multiple of places.
+    const std::uint64_t tooFew = (0 - places) % places;
+    std::uint64_t number = generator();
+    while (number < tooFew)
+        number = generator();
+    return static_cast<int>(number % places);
 }
-} // namespace
 
 void ClockSeededRandom::reseed()
 {

@@ -14,6 +14,11 @@ public:
     virtual int position(int count) = 0;
 };
 
+// A position chosen uniformly from 0 .. count - 1 (count at least 1). The standard's distributions
+// map the generator's numbers differently in each library; this mapping is the game's own, so a
+// seed deals the same deck on every system.
+int uniformPosition(std::mt19937_64& generator, int count);
+
 // A Mersenne Twister seeded from the system clock at every reseed.
 class ClockSeededRandom : public RandomSource
 {

@@ -17,6 +17,10 @@ GAPJACK_PACKAGES=(
   dpkg-dev file lintian
   xvfb xauth xdotool x11-utils imagemagick openbox tzdata strace
   dbus-daemon at-spi2-core python3-gi gir1.2-atspi-2.0
+  # The Windows build: MinGW-w64's compilers with the POSIX threading model, GoogleTest's sources
+  # to build for Windows, and Wine to run its tests.
+  g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
+  mingw-w64-x86-64-dev googletest wine wine64
 )
 
 gapjack_missing_packages() {

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <numeric>
+#include <random>
+#include <stdexcept>
 #include <vector>
 
 namespace {
@@ -56,12 +58,33 @@ TEST(Shuffle, ASeededSourceGivesTheSameDeckEveryTime)
     ShuffleDeck(second, random);
     EXPECT_EQ(first, second);
 
-    // Pinned, so a change to the exchange order shows up.
+    // Pinned, so a change to the exchange order or to the mapping of numbers to positions shows
+    // up. Every standard library must deal this deck from this seed.
     SeededRandom pinned(1);
     DeckArray deck{};
     ShuffleDeck(deck, pinned);
     const std::vector<int> head(deck.begin(), deck.begin() + 8);
-    EXPECT_EQ(head, (std::vector<int>{5, 12, 22, 2, 20, 10, 42, 38}));
+    EXPECT_EQ(head, (std::vector<int>{40, 21, 43, 13, 8, 30, 26, 17}));
+}
+
+TEST(Shuffle, EveryPositionComesUpAboutEquallyOften)
+{
+    std::mt19937_64 generator(3);
+    std::vector<int> seen(DeckSize, 0);
+    for (int draw = 0; draw < 1000 * DeckSize; ++draw)
+        ++seen.at(uniformPosition(generator, DeckSize));
+    for (int position = 0; position < DeckSize; ++position) {
+        EXPECT_GT(seen[position], 850) << "position " << position;
+        EXPECT_LT(seen[position], 1150) << "position " << position;
+    }
+    EXPECT_EQ(uniformPosition(generator, 1), 0);
+}
+
+TEST(Shuffle, NoPlaceToChooseFromIsRefused)
+{
+    std::mt19937_64 generator(3);
+    EXPECT_THROW(uniformPosition(generator, 0), std::invalid_argument);
+    EXPECT_THROW(uniformPosition(generator, -52), std::invalid_argument);
 }
 
 TEST(Shuffle, ClockSeededShufflesDiffer)

@@ -1,0 +1,14 @@
+# Sourced by test.sh after the Linux tests: cross-builds for Windows, with MinGW-w64 in a tree of
+# its own, whatever needs no toolkit, and runs its tests under Wine without a display.
+
+gapjack_windows_tests() {
+  # Beside the ordinary tree, so runs with different trees keep apart.
+  local build=${GAPJACK_WIN64_BUILD:-$GAPJACK_BUILD-win64}
+  echo "Windows build: $build"
+  # The toolchain counts only when the tree is first made; CMake warns if it is given again.
+  local toolchain=()
+  [ -f "$build/CMakeCache.txt" ] || toolchain=(--toolchain "$GAPJACK_ROOT/cmake/mingw-w64.cmake")
+  cmake -S "$GAPJACK_ROOT" -B "$build" "${toolchain[@]}" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+  cmake --build "$build" --parallel "$(nproc)"
+  ctest --test-dir "$build" --output-on-failure --parallel "$(nproc)"
+}
