@@ -1,22 +1,13 @@
 #include "CardFaces.h"
 
-#include "LibraryFileCheck.h"
 #include "ProgramFolder.h"
-
-#include <dlfcn.h>
-#include <sys/stat.h>
+#include "SharedLibrary.h"
 
 namespace {
 
 std::string pathIn(const std::string& folder, const std::string& name)
 {
     return !folder.empty() && folder.back() == '/' ? folder + name : folder + '/' + name;
-}
-
-template <typename Function>
-Function resolve(void* library, const char* name)
-{
-    return reinterpret_cast<Function>(::dlsym(library, name));
 }
 
 } // namespace
@@ -45,21 +36,19 @@ bool CardFaces::load()
 {
     const std::string name = libraryFileName();
     for (const std::string& folder : folders_) {
-        const std::string path = pathIn(folder, name);
-        struct stat info;
-        if (::stat(path.c_str(), &info) != 0)
-            continue;
-        // Loaded by the system's own name for it: Qt's loader takes names as text, and a folder
+        // Taken by the system's own name for it: Qt's loader takes names as text, and a folder
         // name that is not valid text would not survive the trip.
-        void* library = isWholeSharedObject(path) ? ::dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL) : nullptr;
-        if (!library)
+        SharedLibrary library(pathIn(folder, name));
+        if (!library.found())
+            continue;
+        if (!library.load())
             return false;
-        initializeDeck_ = resolve<InitializeDeckFn>(library, "InitializeDeck");
-        drawCard_ = resolve<DrawCardFn>(library, "DrawCard");
-        drawBack_ = resolve<DrawBackFn>(library, "DrawBack");
-        drawSymbol_ = resolve<DrawSymbolFn>(library, "DrawSymbol");
-        getCardValue_ = resolve<GetCardValueFn>(library, "GetCardValue");
-        cardName_ = resolve<CardNameFn>(library, "CardName");
+        initializeDeck_ = library.function<InitializeDeckFn>("InitializeDeck");
+        drawCard_ = library.function<DrawCardFn>("DrawCard");
+        drawBack_ = library.function<DrawBackFn>("DrawBack");
+        drawSymbol_ = library.function<DrawSymbolFn>("DrawSymbol");
+        getCardValue_ = library.function<GetCardValueFn>("GetCardValue");
+        cardName_ = library.function<CardNameFn>("CardName");
         return initializeDeck_ && drawCard_ && drawBack_ && drawSymbol_ && getCardValue_ && cardName_;
     }
     return false;

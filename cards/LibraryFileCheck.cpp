@@ -3,17 +3,10 @@
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
-#include <fcntl.h>
 #include <link.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
-
-bool isRegularFile(const struct stat& info)
-{
-    return S_ISREG(info.st_mode);
-}
 
 // Reads exactly `size` bytes at `offset`.
 bool readAt(int fd, void* into, std::size_t size, off_t offset)
@@ -31,6 +24,8 @@ bool readAt(int fd, void* into, std::size_t size, off_t offset)
     }
     return true;
 }
+
+} // namespace
 
 bool holdsWholeSharedObject(int fd, std::uint64_t fileSize)
 {
@@ -53,22 +48,4 @@ bool holdsWholeSharedObject(int fd, std::uint64_t fileSize)
             return false;
     }
     return true;
-}
-
-} // namespace
-
-bool isWholeSharedObject(const std::string& path)
-{
-    // Only a regular file is ever opened; should the name change hands before the open, the open
-    // does not wait on what it finds and the check is made again on what was opened.
-    struct stat info;
-    if (::stat(path.c_str(), &info) != 0 || !isRegularFile(info))
-        return false;
-    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0)
-        return false;
-    const bool whole = ::fstat(fd, &info) == 0 && isRegularFile(info)
-                       && holdsWholeSharedObject(fd, std::uint64_t(info.st_size));
-    ::close(fd);
-    return whole;
 }

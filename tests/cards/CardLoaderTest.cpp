@@ -1,7 +1,8 @@
 // The program's loader finds the card library in the program's own folder only, and refuses one it
-// cannot use, without crashing or waiting.
+// cannot use, without crashing or waiting. The file it checks is the file it loads.
 #include "CardFaces.h"
 #include "ProgramFolder.h"
+#include "SharedLibrary.h"
 #include "TestCardWindow.h"
 
 #include <QCoreApplication>
@@ -28,10 +29,35 @@ QString builtLibraryPath()
     return QDir(QCoreApplication::applicationDirPath()).filePath(QString::fromStdString(CardFaces::libraryFileName()));
 }
 
+QByteArray fileBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 QByteArray builtLibraryBytes()
 {
-    QFile file(builtLibraryPath());
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    return fileBytes(builtLibraryPath());
+}
+
+QByteArray incompleteLibraryBytes()
+{
+    return fileBytes(QDir(QStringLiteral(INCOMPLETE_CARDS_DIR)).filePath(QString::fromStdString(CardFaces::libraryFileName())));
+}
+
+// Written whole under a name of its own, then put in `path`'s place in one step.
+bool replaceWith(const QString& path, const QByteArray& content)
+{
+    QFile file(path + QStringLiteral(".new"));
+    if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size())
+        return false;
+    file.close();
+    return ::rename(bytes(file.fileName()).c_str(), bytes(path).c_str()) == 0;
+}
+
+int openDescriptors()
+{
+    return int(std::distance(std::filesystem::directory_iterator("/proc/self/fd"), {}));
 }
 
 // A refused library leaves the loader answering as if there were no cards at all.
@@ -160,6 +186,78 @@ TEST(CardLoaderTest, looksOnlyBesideAProgramFileOfAbsoluteName)
         expectRefused(CardFaces::foldersBeside(unnamed));
     }
     ASSERT_EQ(::chdir(previous.c_str()), 0);
+}
+
+// Whatever the name comes to name between taking the file and loading it, another library, a FIFO
+// or nothing, what is checked and loaded is the file that was taken.
+TEST(SharedLibraryTest, loadsTheFileItTookWhateverItsNameNamesLater)
+{
+    const QByteArray library = builtLibraryBytes();
+    const QByteArray incomplete = incompleteLibraryBytes();
+    ASSERT_GT(library.size(), 4096);
+    ASSERT_FALSE(incomplete.isEmpty());
+    const auto fifo = [](const QString& path) {
+        return ::unlink(bytes(path).c_str()) == 0 && ::mkfifo(bytes(path).c_str(), 0600) == 0;
+    };
+    const auto nothing = [](const QString& path) { return ::unlink(bytes(path).c_str()) == 0; };
+    const auto otherLibrary = [&](const QString& path) { return replaceWith(path, incomplete); };
+    const auto wholeLibrary = [&](const QString& path) { return replaceWith(path, library); };
+    const struct
+    {
+        const char* what;
+        QByteArray taken;
+        std::function<bool(const QString& path)> thenInItsPlace;
+        bool loads;
+        bool drawsCards;
+    } swaps[] = {
+        {"the library, then another library", library, otherLibrary, true, true},
+        {"the library, then a FIFO", library, fifo, true, true},
+        {"the library, then nothing", library, nothing, true, true},
+        {"a library without pictures, then the library", incomplete, wholeLibrary, true, false},
+        {"a text, then the library", "not a library\n", wholeLibrary, false, false},
+        {"a cut-off library, then the library", library.left(1000), wholeLibrary, false, false},
+    };
+    for (const auto& swap : swaps) {
+        SCOPED_TRACE(swap.what);
+        QTemporaryDir directory;
+        ASSERT_TRUE(directory.isValid());
+        const QString path = directory.filePath(QString::fromStdString(CardFaces::libraryFileName()));
+        ASSERT_TRUE(replaceWith(path, swap.taken));
+
+        SharedLibrary taken(bytes(path));
+        ASSERT_TRUE(taken.found());
+        ASSERT_TRUE(swap.thenInItsPlace(path));
+        EXPECT_EQ(taken.load(), swap.loads);
+        EXPECT_EQ(taken.symbol("DrawCard") != nullptr, swap.drawsCards);
+    }
+}
+
+// The system loader knows a library by the name it was loaded by, and a descriptor's name comes
+// round again once the descriptor is closed: libraries taken one after another each load as
+// themselves, and taking one file again and again holds no more descriptors than taking it once.
+TEST(SharedLibraryTest, loadsEachFileAsItselfAndOnlyOnce)
+{
+    const QByteArray libraries[] = {incompleteLibraryBytes(), builtLibraryBytes()};
+    for (int i = 0; i < 4; ++i) {
+        const bool whole = i % 2 == 1;
+        SCOPED_TRACE(whole ? "the library" : "a library without pictures");
+        QTemporaryDir directory;
+        ASSERT_TRUE(directory.isValid());
+        const QString path = directory.filePath(QString::fromStdString(CardFaces::libraryFileName()));
+        ASSERT_TRUE(replaceWith(path, libraries[whole]));
+        SharedLibrary library(bytes(path));
+        ASSERT_TRUE(library.load());
+        EXPECT_EQ(library.symbol("DrawCard") != nullptr, whole);
+    }
+
+    SharedLibrary(bytes(builtLibraryPath())).load();
+    const int descriptors = openDescriptors();
+    for (int i = 0; i < 20; ++i) {
+        SharedLibrary again(bytes(builtLibraryPath()));
+        ASSERT_TRUE(again.load());
+        EXPECT_NE(again.symbol("DrawCard"), nullptr);
+    }
+    EXPECT_EQ(openDescriptors(), descriptors);
 }
 
 TEST(ProgramFolder, isTheSystemsOwnAnswerByteForByte)
