@@ -7,7 +7,8 @@ namespace {
 
 std::string pathIn(const std::string& folder, const std::string& name)
 {
-    return !folder.empty() && folder.back() == '/' ? folder + name : folder + '/' + name;
+    const char separator = ProgramFolder::Separator;
+    return !folder.empty() && folder.back() == separator ? folder + name : folder + separator + name;
 }
 
 } // namespace
@@ -16,7 +17,11 @@ CardFaces::CardFaces(std::vector<std::string> folders) : folders_(std::move(fold
 
 std::string CardFaces::libraryFileName()
 {
+#ifdef _WIN32
+    return "CardFaces.dll";
+#else
     return "libCardFaces.so";
+#endif
 }
 
 std::vector<std::string> CardFaces::defaultFolders()
@@ -29,7 +34,12 @@ std::vector<std::string> CardFaces::foldersBeside(const std::string& programFile
     const std::string folder = ProgramFolder::folderOf(programFile);
     if (folder.empty())
         return {};
+#ifdef _WIN32
+    // Installed or not, the DLL lies beside the program.
+    return {folder};
+#else
     return {folder, folder + "../lib/gapjack/"};
+#endif
 }
 
 bool CardFaces::load()

@@ -1,14 +1,28 @@
 #pragma once
 
-// The operations libCardFaces.so exports, unmangled, for the program to resolve by name.
-// A null window or a card number outside 1..52 draws nothing; GetCardValue answers 0 and
-// CardName "" for such numbers.
+// The operations the card library (libCardFaces.so, CardFaces.dll) exports, unmangled, for the
+// program to resolve by name. A null window or a card number outside 1..52 draws nothing;
+// GetCardValue answers 0 and CardName "" for such numbers.
 
 #include "CardSurface.h"
+
+#include <cmath>
 
 // The pictures' size in logical pixels.
 constexpr int CardWidth = 77;
 constexpr int CardHeight = 108;
+
+// A picture's size in device pixels at a device pixel ratio: whole pixels, so at a fractional
+// ratio its last row and column lie partly outside the card.
+inline int pictureWidthAt(double devicePixelRatio)
+{
+    return static_cast<int>(std::ceil(CardWidth * devicePixelRatio));
+}
+
+inline int pictureHeightAt(double devicePixelRatio)
+{
+    return static_cast<int>(std::ceil(CardHeight * devicePixelRatio));
+}
 
 extern "C" {
 using InitializeDeckFn = bool (*)(CardSurface* window);

@@ -7,8 +7,6 @@
 #include <QGuiApplication>
 #include <QPainter>
 
-#include <cmath>
-
 namespace {
 
 // The pictures' letters need Qt's fonts, and those an application object. A program that loaded
@@ -43,8 +41,7 @@ template <typename Paint>
 QImage render(qreal devicePixelRatio, Paint paint)
 {
     ensureApplication();
-    QImage picture(static_cast<int>(std::ceil(CardWidth * devicePixelRatio)),
-                   static_cast<int>(std::ceil(CardHeight * devicePixelRatio)), QImage::Format_RGB32);
+    QImage picture(pictureWidthAt(devicePixelRatio), pictureHeightAt(devicePixelRatio), QImage::Format_RGB32);
     picture.setDevicePixelRatio(devicePixelRatio);
     // At a fractional ratio the last row and column of pixels lie partly outside the card.
     picture.fill(CardColours::Table);

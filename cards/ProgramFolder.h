@@ -7,6 +7,13 @@
 // never taken for the program's.
 namespace ProgramFolder {
 
+// What the system puts between a folder's name and the name of a file in it.
+#ifdef _WIN32
+inline constexpr char Separator = '\\';
+#else
+inline constexpr char Separator = '/';
+#endif
+
 // The target of a symbolic link, of any length; empty when it cannot be read.
 std::string linkTarget(const std::string& link);
 
@@ -14,8 +21,8 @@ std::string linkTarget(const std::string& link);
 // absolute path.
 std::string programFile();
 
-// The folder part of an absolute file name, up to and including its last "/"; empty for a name
-// that is not absolute.
+// The folder part of an absolute file name, up to and including its last separator; empty for a
+// name that is not absolute.
 std::string folderOf(const std::string& file);
 
 } // namespace ProgramFolder

@@ -9,7 +9,9 @@ gapjack_windows_tests() {
   # The toolchain counts only when the tree is first made; CMake warns if it is given again.
   local toolchain=()
   [ -f "$build/CMakeCache.txt" ] || toolchain=(--toolchain "$GAPJACK_ROOT/cmake/mingw-w64.cmake")
-  cmake -S "$GAPJACK_ROOT" -B "$build" "${toolchain[@]}" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+  # Its card pictures are drawn by the card library of the Linux build in $GAPJACK_BUILD.
+  cmake -S "$GAPJACK_ROOT" -B "$build" "${toolchain[@]}" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DGAPJACK_HOST_BUILD="$GAPJACK_BUILD" >/dev/null
   cmake --build "$build" --parallel "$(nproc)"
   ctest --test-dir "$build" --output-on-failure --parallel "$(nproc)"
 }
