@@ -5,6 +5,12 @@
 namespace {
 using Startup = TableFixture;
 
+#ifdef _WIN32
+constexpr const char* LibraryFile = "CardFaces.dll";
+#else
+constexpr const char* LibraryFile = "libCardFaces.so";
+#endif
+
 TEST_F(Startup, TheTableWindowOpensWaitingForTheAnte)
 {
     EXPECT_EQ(form->clientSize(), (Size{324, 251}));
@@ -66,7 +72,7 @@ TEST(StartupFailure, AMissingCardLibraryIsReportedAndNoWindowShows)
         EXPECT_FALSE(form.isVisible());
         EXPECT_TRUE(form.isClosed()) << "closed as Quit closes it";
         EXPECT_EQ(frontEnd.messages,
-                  (std::vector<FakeFrontEnd::Message>{{"Gapjack", "Sorry. Unable to locate or open libCardFaces.so"}}));
+                  (std::vector<FakeFrontEnd::Message>{{"Gapjack", std::string("Sorry. Unable to locate or open ") + LibraryFile}}));
     }
 }
 } // namespace
