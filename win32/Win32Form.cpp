@@ -514,13 +514,7 @@ void Win32Form::paint()
         FillRect(dc, &paint.rcPaint, backgroundBrush());
     } else {
         const PixelBuffer& canvas = form_.paintRequested(region);
-        BITMAPINFO info{};
-        info.bmiHeader.biSize = sizeof info.bmiHeader;
-        info.bmiHeader.biWidth = canvas.width();
-        info.bmiHeader.biHeight = -canvas.height();
-        info.bmiHeader.biPlanes = 1;
-        info.bmiHeader.biBitCount = 32;
-        info.bmiHeader.biCompression = BI_RGB;
+        const BITMAPINFO info = bitmapInfoOf(canvas);
         SetDIBitsToDevice(dc, 0, 0, DWORD(canvas.width()), DWORD(canvas.height()), 0, 0, 0, UINT(canvas.height()),
                           canvas.bits(), &info, DIB_RGB_COLORS);
     }
