@@ -16,7 +16,13 @@ constexpr FormDesign Box{"frmAbout", "About Gapjack", FormDesign::Kind::Dialog, 
                          FormDesign::Background::ButtonFace, {}, {}, &WindowFont};
 
 const LabelDesign Title{"Label1", {88, 8, 206, 33}, "Gapjack v2.0", &TitleFont, {}, {}, true, Across::Centre, Down::Top};
-const LabelDesign Words{"Label2", {88, 49, 206, 31}, "A card game of the in-between. Written in C++ with Qt.",
+// The words name what the program is built on, which differs between the two systems.
+#ifdef _WIN32
+constexpr const char* AboutWords = "A card game of the in-between. Written in C++ for Windows.";
+#else
+constexpr const char* AboutWords = "A card game of the in-between. Written in C++ with Qt.";
+#endif
+const LabelDesign Words{"Label2", {88, 49, 206, 31}, AboutWords,
                         nullptr, {}, {}, true, Across::Left, Down::Top, true};
 constexpr ImageDesign Picture{"Image1", {8, 8, 72, 97}};
 const LabelDesign WebWord{"Label4", {90, 90, 26, 15}, "Web:", nullptr, {}, {}, true, Across::Left, Down::Top, true};
