@@ -17,7 +17,8 @@ desktop = None
 REFERENCES = os.path.normpath(os.path.join(wd.HERE, "..", "..", "cards", "references"))
 
 # The table at 96 dpi: its client area, and each control's box in it. A label that fits itself to
-# its text has its corner alone here, and the wrapped link its corner and width.
+# its text has its corner alone here, and the wrapped link its corner and width. Wine's stepper
+# keeps a width of its own (16 at every DPI), so its width is not checked.
 CLIENT = (324, 251)
 CONTROLS = {
     "labMessage": (24, 136, 273, 26),
@@ -28,12 +29,30 @@ CONTROLS = {
     "cmdAnteUp": (14, 178, 91, 26),
     "cmdDouble": (14, 178, 91, 26),
     "cmdStand": (115, 178, 91, 26),
-    "UpDown": (189, 178, 17, 26),
+    "UpDown": (189, 178, None, 26),
 }
 FRAME_CORNER = (197, 165)
 # The card slots: the first at (24, 24), each next one 101 to the right; a card is 77 x 108.
 SLOTS = [(24 + 101 * slot, 24) for slot in range(3)]
 CARD = (77, 108)
+
+
+def scaled_box(box):
+    """A box at this DPI, scaled edge by edge as the window places its controls, so that boxes
+    that meet at 96 dpi still meet: its width is the distance between its scaled edges."""
+    x, y, w, h = (box + (None,) * 4)[:4]
+    scaled = [wd.scaled(x, DPI), wd.scaled(y, DPI)]
+    if w is not None or h is not None:
+        scaled.append(None if w is None else wd.scaled(x + w, DPI) - scaled[0])
+    if h is not None:
+        scaled.append(wd.scaled(y + h, DPI) - scaled[1])
+    return tuple(scaled)
+
+
+def checked(rect, box):
+    """The parts of a shown rect that the box gives."""
+    shown = rect.as_tuple()[:len(box)]
+    return tuple(None if wanted is None else part for part, wanted in zip(shown, box))
 
 
 def setUpModule():
@@ -56,10 +75,16 @@ class LayoutTest(unittest.TestCase):
         self.assertEqual(table["text"], "Gapjack")
         if DPI == 96:
             self.assertEqual((table["rect"].x, table["rect"].y), FRAME_CORNER)
+        boxes = {name: wd.Rect.parse(state["rect." + name]) for name in CONTROLS}
         for name, box in CONTROLS.items():
             with self.subTest(control=name):
-                shown_box = wd.Rect.parse(state["rect." + name]).as_tuple()[:len(box)]
-                self.assertEqual(shown_box, tuple(wd.scaled(v, DPI) for v in box))
+                self.assertEqual(checked(boxes[name], box), scaled_box(box))
+        # Scaled edge by edge, the places still fit: Bet lies on Ante Up, and Stand covers the ante
+        # and the stepper's left edge to the stepper's right edge as designed.
+        self.assertEqual(boxes["cmdDouble"], boxes["cmdAnteUp"])
+        stand = boxes["cmdStand"]
+        self.assertEqual((stand.x, stand.y, stand.h), (boxes["labAnte"].x, boxes["labAnte"].y, boxes["labAnte"].h))
+        self.assertEqual(stand.x + stand.w, wd.scaled(189 + 17, DPI))
         # The buttons are child windows with their captions, where the state says they are.
         buttons = {c["text"]: c["rect"] for c in table["children"] if c["class"].lower() == "button"}
         for caption, name in [("Ante Up", "cmdAnteUp"), ("Bet", "cmdDouble"), ("Stand", "cmdStand")]:

@@ -286,15 +286,12 @@ class Game:
     def table(self):
         """The table window once it shows, found by the game's pid among the X windows."""
         if self._table is None:
-            pid = str(self.process.pid)
-            def by_pid():
-                found = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", pid],
-                                       env=self.desktop.env, capture_output=True, text=True).stdout.split()
-                return found
-            x_windows = wait_until(by_pid, "an X window of the game's process")
             table = self.desktop.window("GapjackTable")
-            if table["xid"] not in x_windows:
-                raise AssertionError(f"the table's X window {table['xid']} is not among the game's {x_windows}")
+            pid = str(self.process.pid)
+            def among_the_games():
+                return table["xid"] in subprocess.run(["xdotool", "search", "--pid", pid], env=self.desktop.env,
+                                                      capture_output=True, text=True).stdout.split()
+            wait_until(among_the_games, f"the table's X window {table['xid']} among the game process's")
             self._table = table
         return self._table
 
