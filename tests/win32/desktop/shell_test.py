@@ -37,7 +37,11 @@ def installed(folder_name, files):
 
 
 def temporary_pages():
-    """Pages the browser launcher may have left, wherever Windows' temporary folder lies."""
+    """Pages the browser launcher left in Windows' temporary folder (C:\\users\\<name>\\Temp
+    in Wine's prefixes), or anywhere else on drive C:."""
+    folders = glob.glob(os.path.join(desktop.prefix, "drive_c", "users", "*", "Temp"))
+    if not folders:
+        raise AssertionError("the prefix has no temporary folder to look in")
     return glob.glob(os.path.join(desktop.prefix, "drive_c", "**", "Wendrake*"), recursive=True)
 
 
