@@ -78,6 +78,7 @@ awk "${goals[@]/#/-vgoal_}" '
     printf "| CPU time of a played hand / its wall time | %.2f %% | goal ≤ 3 %% | %.2f | %s |\n",
       cpu, cpu / 3, cpu / 3 <= goal_hand_cpu ? "yes" : "no"
     printf "| the wineserver serving it, same hands | %.2f %% | no goal | | |\n", figure["win32_hand_cpu_percent", 2]
-    printf "| gapjack.exe | %.0f KB | no goal | | |\n", figure["win32_bytes", 1] / 1024
-    printf "| CardFaces.dll | %.0f KB | no goal | | |\n", figure["win32_bytes", 2] / 1024
+    printf "| gapjack.exe, as built / without symbols | %.0f KB / %.0f KB | no goal | | |\n",
+      figure["win32_bytes", 1] / 1024, figure["win32_bytes", 2] / 1024
+    printf "| CardFaces.dll | %.0f KB | no goal | | |\n", figure["win32_bytes", 3] / 1024
   }' <<<"$win_figures"

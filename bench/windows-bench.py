@@ -5,7 +5,7 @@ one a line, as run-all.sh prints the Linux ones:
   win32_hand_cpu_percent <game> <server> <hands> <wall ms>
                                           the game's and the wineserver's CPU time over the wall
                                           time of whole hands played with real keys
-  win32_bytes <gapjack.exe> <CardFaces.dll>
+  win32_bytes <gapjack.exe> <gapjack.exe stripped> <CardFaces.dll>
 Usage: windows-bench.py PREFIX BIN_DIR [runs] [hands]"""
 
 import os
@@ -81,7 +81,18 @@ def main():
     with wd.Desktop(prefix, 96, bin_dir) as desktop:
         print("win32_startup_ms", *startup(desktop, runs), flush=True)
         print("win32_hand_cpu_percent", *hand_cpu(desktop, hands), flush=True)
-    print("win32_bytes", *(os.path.getsize(os.path.join(bin_dir, name)) for name in ("gapjack.exe", "CardFaces.dll")))
+    print("win32_bytes", *sizes(bin_dir))
+
+
+def sizes(bin_dir):
+    """The program as built and without its symbols, as it would ship, and its card library."""
+    program = os.path.join(bin_dir, "gapjack.exe")
+    stripped = os.path.join(wd.tempfile.mkdtemp(), "gapjack.exe")
+    try:
+        subprocess.run(["x86_64-w64-mingw32-strip", "-o", stripped, program], check=True)
+        return os.path.getsize(program), os.path.getsize(stripped), os.path.getsize(os.path.join(bin_dir, "CardFaces.dll"))
+    finally:
+        wd.shutil.rmtree(os.path.dirname(stripped), ignore_errors=True)
 
 
 if __name__ == "__main__":
