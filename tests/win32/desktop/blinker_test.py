@@ -1,6 +1,8 @@
 #!/usr/bin/python3
 """gapjack.exe on Wine's desktop played until the player is broke, as fast as the stakes allow;
-then the blinker keeps ticking while a message box of the system runs its own loop.
+then the blinker keeps ticking while a message box of the system runs its own loop, and while
+the About box runs the program's own. (A hand's waits never serve it: it runs only once a game
+is over, when no hand can start.)
 Usage: blinker_test.py PREFIX DPI BIN_DIR [unittest arguments]"""
 
 import unittest
@@ -62,6 +64,15 @@ class BlinkerTest(unittest.TestCase):
         desktop.key(box, "Return")
         wd.wait_until(lambda: not any(w["class"] == "#32770" and w["visible"] for w in desktop.windows()),
                       "the box to close")
+
+        # And inside the About box's loop, which is the program's own.
+        game.key("alt+h", "a")
+        about = desktop.window("GapjackAbout")
+        started = int(game.state()["blinkTicks"])
+        game.wait_for(lambda s: int(s["blinkTicks"]) >= started + 2, "two ticks while the About box shows", bound=10)
+        self.assertTrue(any(w["hwnd"] == about["hwnd"] and w["visible"] for w in desktop.windows()),
+                        "the About box went before the ticks came")
+        desktop.key(about, "Escape")
 
 
 if __name__ == "__main__":

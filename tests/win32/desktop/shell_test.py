@@ -69,6 +69,7 @@ class BrowserTest(unittest.TestCase):
 
     def test_help_page_and_links_reach_the_browser_whole(self):
         game = self.game
+        self.assertEqual(game.state()["focus"], "cmdAnteUp", "F1 passes the key hook with a button focused")
         self.assertEqual(self.opened(lambda: game.key("F1")), [wd.windows_path(os.path.join(self.folder, "index.htm"))])
         self.assertEqual(self.opened(lambda: game.click_control("Label2", dx=20)), ["https://gapjack.example.com/"])
 

@@ -157,6 +157,19 @@ class TableTest(unittest.TestCase):
         self.assertEqual(final["labAccount"], "100")
         self.assertFalse(any(shown(s, "cmdDouble") for s in states), "the deal ran to its end first")
 
+    def test_quit_or_close_during_a_deal_ends_the_program_cleanly(self):
+        # A fault on the way out (a call on a destroyed window) ends a program with an exception's
+        # code, for the test prefix has no debugger to catch it.
+        for keys in ("ctrl+q", "alt+F4"):
+            with self.subTest(keys=keys):
+                game = self.game if keys == "ctrl+q" else wd.Game(desktop)
+                self.addCleanup(game.close)
+                game.ready()
+                game.key("Return")
+                game.wait_for(dealing, "the deal")
+                game.key(keys)
+                self.assertEqual(game.end(), 0)
+
     def test_a_running_hand_serves_paint_in_its_waits(self):
         game, hands = self.game, Hands(self, self.game)
         for _ in range(10):
