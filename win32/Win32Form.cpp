@@ -182,6 +182,9 @@ std::unique_ptr<ControlPeer> Win32Form::createUpDown(TUpDown& upDown, const UpDo
     // the neutral stepper holds the position and its limits, and every arrow click is its to judge.
     SendMessageW(control, UDM_SETRANGE32, 0, 100);
     SendMessageW(control, UDM_SETPOS32, 0, 50);
+    // Some stepper implementations size themselves on creation: the layout's size holds.
+    SetWindowPos(control, nullptr, box.left, box.top, box.right - box.left, box.bottom - box.top,
+                 SWP_NOZORDER | SWP_NOACTIVATE);
     steppers_[control] = &upDown;
     children_.push_back({control, design.bounds, nullptr});
     placed_.push_back({design.name, control, &upDown});

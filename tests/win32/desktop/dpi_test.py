@@ -17,8 +17,7 @@ desktop = None
 REFERENCES = os.path.normpath(os.path.join(wd.HERE, "..", "..", "cards", "references"))
 
 # The table at 96 dpi: its client area, and each control's box in it. A label that fits itself to
-# its text has its corner alone here, and the wrapped link its corner and width. Wine's stepper
-# keeps a width of its own (16 at every DPI), so its width is not checked.
+# its text has its corner alone here, and the wrapped link its corner and width.
 CLIENT = (324, 251)
 CONTROLS = {
     "labMessage": (24, 136, 273, 26),
@@ -29,7 +28,7 @@ CONTROLS = {
     "cmdAnteUp": (14, 178, 91, 26),
     "cmdDouble": (14, 178, 91, 26),
     "cmdStand": (115, 178, 91, 26),
-    "UpDown": (189, 178, None, 26),
+    "UpDown": (189, 178, 17, 26),
 }
 FRAME_CORNER = (197, 165)
 # The card slots: the first at (24, 24), each next one 101 to the right; a card is 77 x 108.
