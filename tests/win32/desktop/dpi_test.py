@@ -38,20 +38,11 @@ CARD = (77, 108)
 
 def scaled_box(box):
     """A box at this DPI, scaled edge by edge as the window places its controls, so that boxes
-    that meet at 96 dpi still meet: its width is the distance between its scaled edges."""
-    x, y, w, h = (box + (None,) * 4)[:4]
-    scaled = [wd.scaled(x, DPI), wd.scaled(y, DPI)]
-    if w is not None or h is not None:
-        scaled.append(None if w is None else wd.scaled(x + w, DPI) - scaled[0])
-    if h is not None:
-        scaled.append(wd.scaled(y + h, DPI) - scaled[1])
-    return tuple(scaled)
-
-
-def checked(rect, box):
-    """The parts of a shown rect that the box gives."""
-    shown = rect.as_tuple()[:len(box)]
-    return tuple(None if wanted is None else part for part, wanted in zip(shown, box))
+    that meet at 96 dpi still meet: its width and height are the distances between its scaled
+    edges."""
+    x, y = wd.scaled(box[0], DPI), wd.scaled(box[1], DPI)
+    sizes = [wd.scaled(edge + size, DPI) - start for edge, size, start in zip(box[:2], box[2:], (x, y))]
+    return (x, y, *sizes)
 
 
 def setUpModule():
@@ -77,7 +68,7 @@ class LayoutTest(unittest.TestCase):
         boxes = {name: wd.Rect.parse(state["rect." + name]) for name in CONTROLS}
         for name, box in CONTROLS.items():
             with self.subTest(control=name):
-                self.assertEqual(checked(boxes[name], box), scaled_box(box))
+                self.assertEqual(boxes[name].as_tuple()[:len(box)], scaled_box(box))
         # Scaled edge by edge, the places still fit: Bet lies on Ante Up, and Stand covers the ante
         # and the stepper's left edge to the stepper's right edge as designed.
         self.assertEqual(boxes["cmdDouble"], boxes["cmdAnteUp"])
