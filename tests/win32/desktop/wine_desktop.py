@@ -57,9 +57,6 @@ class Rect:
     def as_tuple(self):
         return (self.x, self.y, self.w, self.h)
 
-    def centre(self):
-        return (self.x + self.w // 2, self.y + self.h // 2)
-
     def __eq__(self, other):
         return self.as_tuple() == other.as_tuple()
 
@@ -318,7 +315,8 @@ class Game:
 
     def end(self, bound=BOUND_SECONDS):
         """Waits for the program to end, and answers its exit code."""
-        return wait_until(lambda: self.process.poll() is not None, "the game to end", bound) and self.process.returncode
+        wait_until(lambda: self.process.poll() is not None, "the game to end", bound)
+        return self.process.returncode
 
 
 def flag(state, name):
