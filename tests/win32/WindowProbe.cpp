@@ -10,6 +10,7 @@
 // invalidates the whole of the shown window of that class, as the system does when something
 // uncovers it, and writes "painted <ms>" once its owner has painted it (its update region is
 // empty), or "unpainted" when that has not happened within the bound.
+#include "ReplaceFile.h"
 #include "WideText.h"
 
 #include <windows.h>
@@ -153,13 +154,5 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int)
         EnumWindows(listTop, reinterpret_cast<LPARAM>(&listing));
     LocalFree(arguments);
 
-    // Written beside it and renamed, so that the test never reads half of it.
-    const std::wstring partial = output + L".partial";
-    HANDLE file = CreateFileW(partial.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (file == INVALID_HANDLE_VALUE)
-        return 1;
-    DWORD written = 0;
-    const bool wrote = WriteFile(file, listing.lines.data(), static_cast<DWORD>(listing.lines.size()), &written, nullptr);
-    CloseHandle(file);
-    return wrote && MoveFileExW(partial.c_str(), output.c_str(), MOVEFILE_REPLACE_EXISTING) ? 0 : 1;
+    return replaceFile(output, listing.lines) ? 0 : 1;
 }

@@ -10,17 +10,10 @@ import unittest
 import wine_desktop as wd
 from wine_desktop import awaiting_ante, awaiting_decision, flag, money, shown
 
-PREFIX, DPI, BIN = wd.arguments()
-desktop = None
+shared = wd.SharedDesktop()
+setUpModule, tearDownModule = shared.start, shared.end
 
 
-def setUpModule():
-    global desktop
-    desktop = wd.Desktop(PREFIX, DPI, BIN).__enter__()
-
-
-def tearDownModule():
-    desktop.__exit__(None, None, None)
 
 
 def game_over(state):
@@ -35,7 +28,7 @@ def stake_limit(account):
 class BlinkerTest(unittest.TestCase):
     def test_blinker_ticks_inside_a_message_box(self):
         # No browser is named: opening the help page ends in the launcher's warning box.
-        game = wd.Game(desktop)
+        game = wd.Game(shared.desktop)
         self.addCleanup(game.close)
         state = game.ready()
         for _ in range(60):
@@ -55,24 +48,24 @@ class BlinkerTest(unittest.TestCase):
 
         ticks = int(game.wait_for(lambda s: int(s.get("blinkTicks", "0")) > 0, "the blinker")["blinkTicks"])
         game.key("F1")
-        box = desktop.window("#32770")
+        box = shared.desktop.window("#32770")
         started = int(game.state()["blinkTicks"])
         game.wait_for(lambda s: int(s["blinkTicks"]) >= started + 2, "two ticks while the box shows", bound=10)
-        self.assertTrue(any(w["hwnd"] == box["hwnd"] and w["visible"] for w in desktop.windows()),
+        self.assertTrue(any(w["hwnd"] == box["hwnd"] and w["visible"] for w in shared.desktop.windows()),
                         "the box went before the ticks came")
         self.assertGreaterEqual(started, ticks)
-        desktop.key(box, "Return")
-        wd.wait_until(lambda: not any(w["class"] == "#32770" and w["visible"] for w in desktop.windows()),
+        shared.desktop.key(box, "Return")
+        wd.wait_until(lambda: not any(w["class"] == "#32770" and w["visible"] for w in shared.desktop.windows()),
                       "the box to close")
 
         # And inside the About box's loop, which is the program's own.
         game.key("alt+h", "a")
-        about = desktop.window("GapjackAbout")
+        about = shared.desktop.window("GapjackAbout")
         started = int(game.state()["blinkTicks"])
         game.wait_for(lambda s: int(s["blinkTicks"]) >= started + 2, "two ticks while the About box shows", bound=10)
-        self.assertTrue(any(w["hwnd"] == about["hwnd"] and w["visible"] for w in desktop.windows()),
+        self.assertTrue(any(w["hwnd"] == about["hwnd"] and w["visible"] for w in shared.desktop.windows()),
                         "the About box went before the ticks came")
-        desktop.key(about, "Escape")
+        shared.desktop.key(about, "Escape")
 
 
 if __name__ == "__main__":

@@ -11,8 +11,9 @@ import unittest
 import wine_desktop as wd
 from wine_desktop import awaiting_decision, flag, shown
 
-PREFIX, DPI, BIN = wd.arguments()
-desktop = None
+shared = wd.SharedDesktop()
+setUpModule, tearDownModule = shared.start, shared.end
+DPI = shared.dpi
 
 REFERENCES = os.path.normpath(os.path.join(wd.HERE, "..", "..", "cards", "references"))
 
@@ -45,18 +46,11 @@ def scaled_box(box):
     return (x, y, *sizes)
 
 
-def setUpModule():
-    global desktop
-    desktop = wd.Desktop(PREFIX, DPI, BIN).__enter__()
-
-
-def tearDownModule():
-    desktop.__exit__(None, None, None)
 
 
 class LayoutTest(unittest.TestCase):
     def test_window_and_controls_are_the_table_scaled(self):
-        game = wd.Game(desktop)
+        game = wd.Game(shared.desktop)
         self.addCleanup(game.close)
         state = game.ready()
         self.assertEqual(state["dpi"], str(DPI))
@@ -99,7 +93,7 @@ class CardPixelsTest(unittest.TestCase):
 
     def pictures_shown(self, table):
         """The reference picture each slot shows exactly, None for a slot that shows none."""
-        screen = desktop.screenshot()
+        screen = shared.desktop.screenshot()
         found = []
         for slot in range(3):
             rect = self.slot_rect(slot)
@@ -123,7 +117,7 @@ class CardPixelsTest(unittest.TestCase):
         return last
 
     def test_cards_on_screen_are_the_reference_pictures(self):
-        game = wd.Game(desktop)
+        game = wd.Game(shared.desktop)
         self.addCleanup(game.close)
         game.ready()
         table = game.table()

@@ -11,46 +11,40 @@ import unittest
 
 import wine_desktop as wd
 
-PREFIX, DPI, BIN = wd.arguments()
-desktop = None
+shared = wd.SharedDesktop()
+setUpModule, tearDownModule = shared.start, shared.end
+DPI = shared.dpi
 
 # The About box's link, in its client area at 96 dpi (web/About.cpp's layout).
 ABOUT_LINK = wd.Rect(121, 90, 159, 15)
 
 
-def setUpModule():
-    global desktop
-    desktop = wd.Desktop(PREFIX, DPI, BIN).__enter__()
-
-
-def tearDownModule():
-    desktop.__exit__(None, None, None)
 
 
 def installed(folder_name, files):
     """A folder of the scratch area holding copies of the named files of the build."""
-    folder = os.path.join(desktop.scratch, folder_name)
+    folder = os.path.join(shared.desktop.scratch, folder_name)
     os.makedirs(folder, exist_ok=True)
     for name in files:
-        shutil.copy(os.path.join(desktop.bin_dir, name), folder)
+        shutil.copy(os.path.join(shared.desktop.bin_dir, name), folder)
     return folder
 
 
 def temporary_pages():
     """Pages the browser launcher left in Windows' temporary folder (C:\\users\\<name>\\Temp
     in Wine's prefixes), or anywhere else on drive C:."""
-    folders = glob.glob(os.path.join(desktop.prefix, "drive_c", "users", "*", "Temp"))
+    folders = glob.glob(os.path.join(shared.desktop.prefix, "drive_c", "users", "*", "Temp"))
     if not folders:
         raise AssertionError("the prefix has no temporary folder to look in")
-    return glob.glob(os.path.join(desktop.prefix, "drive_c", "**", "Wendrake*"), recursive=True)
+    return glob.glob(os.path.join(shared.desktop.prefix, "drive_c", "**", "Wendrake*"), recursive=True)
 
 
 class BrowserTest(unittest.TestCase):
     def setUp(self):
         self.folder = installed("Program Files/Gapjack", ["gapjack.exe", "CardFaces.dll", "index.htm"])
-        self.record = os.path.join(desktop.scratch, "browser-arguments.txt")
-        self.game = wd.Game(desktop, self.folder, env={
-            "GAPJACK_TEST_BROWSER": wd.windows_path(os.path.join(desktop.bin_dir, "recording-browser.exe")),
+        self.record = os.path.join(shared.desktop.scratch, "browser-arguments.txt")
+        self.game = wd.Game(shared.desktop, self.folder, env={
+            "GAPJACK_TEST_BROWSER": wd.windows_path(os.path.join(shared.desktop.bin_dir, "recording-browser.exe")),
             "GAPJACK_BROWSER_RECORD": wd.windows_path(self.record),
         })
         self.addCleanup(self.game.close)
@@ -74,28 +68,28 @@ class BrowserTest(unittest.TestCase):
         self.assertEqual(self.opened(lambda: game.click_control("Label2", dx=20)), ["https://gapjack.example.com/"])
 
         game.key("alt+h", "a")
-        about = desktop.window("GapjackAbout")
+        about = shared.desktop.window("GapjackAbout")
         link = wd.Rect(*(wd.scaled(v, DPI) for v in ABOUT_LINK.as_tuple()))
-        self.assertEqual(self.opened(lambda: desktop.click(about, link.x + link.h, link.y + link.h // 2)),
+        self.assertEqual(self.opened(lambda: shared.desktop.click(about, link.x + link.h, link.y + link.h // 2)),
                          ["https://gapjack.example.com"])
-        desktop.key(about, "Escape")
-        wd.wait_until(lambda: not any(w["class"] == "GapjackAbout" and w["visible"] for w in desktop.windows()),
+        shared.desktop.key(about, "Escape")
+        wd.wait_until(lambda: not any(w["class"] == "GapjackAbout" and w["visible"] for w in shared.desktop.windows()),
                       "the About box to close")
 
 
 class WithoutCardLibraryTest(unittest.TestCase):
     def test_says_so_and_ends_without_a_table(self):
         folder = installed("Without cards", ["gapjack.exe", "index.htm"])
-        game = wd.Game(desktop, folder)
+        game = wd.Game(shared.desktop, folder)
         self.addCleanup(game.close)
-        box = desktop.window("#32770")
+        box = shared.desktop.window("#32770")
         texts = [child["text"] for child in box["children"] if child["class"].lower() == "static"]
         self.assertEqual(box["text"], "Gapjack")
         self.assertIn("Sorry. Unable to locate or open CardFaces.dll", texts)
-        self.assertFalse([w for w in desktop.windows() if w["class"] == "GapjackTable" and w["visible"]])
-        desktop.key(box, "Return")
+        self.assertFalse([w for w in shared.desktop.windows() if w["class"] == "GapjackTable" and w["visible"]])
+        shared.desktop.key(box, "Return")
         game.end()
-        self.assertFalse([w for w in desktop.windows() if w["class"] == "GapjackTable"])
+        self.assertFalse([w for w in shared.desktop.windows() if w["class"] == "GapjackTable"])
 
 
 if __name__ == "__main__":

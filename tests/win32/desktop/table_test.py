@@ -8,17 +8,10 @@ import unittest
 import wine_desktop as wd
 from wine_desktop import awaiting_ante, awaiting_decision, dealing, flag, money, shown
 
-PREFIX, DPI, BIN = wd.arguments()
-desktop = None
+shared = wd.SharedDesktop()
+setUpModule, tearDownModule = shared.start, shared.end
 
 
-def setUpModule():
-    global desktop
-    desktop = wd.Desktop(PREFIX, DPI, BIN).__enter__()
-
-
-def tearDownModule():
-    desktop.__exit__(None, None, None)
 
 
 def settled(state):
@@ -62,21 +55,24 @@ class Hands:
             self.test.assertGreaterEqual(min(accounts), account - stake, "Stand takes no second ante")
         return final, accounts
 
+    def deal_to_decision(self, ante_press):
+        """Antes until a hand waits for Bet or Stand, the pairs on the way settled and checked."""
+        for _ in range(10):
+            dealt, ante, account = self.ante_up(ante_press)
+            if awaiting_decision(dealt):
+                return dealt, ante, account
+        self.test.fail("ten pairs in a row")
+
     def whole_hands(self, ante_press, decisions):
-        """Plays hands until each of `decisions` (press, bet) has settled a dealt hand; pairs do not count."""
+        """Plays a dealt hand to its end with each of `decisions` (press, bet) in turn."""
         for press, bet in decisions:
-            for _ in range(10):
-                dealt, ante, account = self.ante_up(ante_press)
-                if awaiting_decision(dealt):
-                    self.decide(press, bet, ante, account)
-                    break
-            else:
-                self.test.fail("ten pairs in a row")
+            _, ante, account = self.deal_to_decision(ante_press)
+            self.decide(press, bet, ante, account)
 
 
 class TableTest(unittest.TestCase):
     def setUp(self):
-        self.game = wd.Game(desktop)
+        self.game = wd.Game(shared.desktop)
         self.addCleanup(self.game.close)
         self.game.ready()
 
@@ -112,19 +108,13 @@ class TableTest(unittest.TestCase):
         game.key("space", "Up")
         state = game.wait_for(lambda s: s["labAnte"] == "10", "the ante raised")
         self.assertEqual((state["HandNo"], state["labAccount"]), ("-1", "100"), "Space dealt a hand")
-        for _ in range(10):
-            dealt, ante, account = hands.ante_up(lambda: game.key("Return"))
-            if awaiting_decision(dealt):
-                break
+        dealt, ante, account = hands.deal_to_decision(lambda: game.key("Return"))
         # With Stand focused, Enter is still Bet.
         if dealt.get("focus") != "cmdStand":
             game.key("Tab")
             game.wait_for(lambda s: s.get("focus") == "cmdStand", "the focus on Stand")
         hands.decide(lambda: game.key("Return"), True, ante, account)
-        for _ in range(10):
-            dealt, ante, account = hands.ante_up(lambda: game.key("Return"))
-            if awaiting_decision(dealt):
-                break
+        dealt, ante, account = hands.deal_to_decision(lambda: game.key("Return"))
         # With Bet focused, Space presses nothing; Shift stands.
         if dealt.get("focus") != "cmdDouble":
             game.key("shift+Tab")
@@ -133,10 +123,7 @@ class TableTest(unittest.TestCase):
 
     def test_menu_shortcuts_pass_while_a_button_has_the_focus(self):
         game = self.game
-        for _ in range(10):
-            dealt, _, _ = Hands(self, game).ante_up(lambda: game.key("Return"))
-            if awaiting_decision(dealt):
-                break
+        dealt, _, _ = Hands(self, game).deal_to_decision(lambda: game.key("Return"))
         self.assertIn(dealt.get("focus"), ("cmdDouble", "cmdStand"))
         game.key("ctrl+n")
         state = game.wait_for(lambda s: s["HandNo"] == "-1", "a new game")
@@ -162,7 +149,7 @@ class TableTest(unittest.TestCase):
         # code, for the test prefix has no debugger to catch it.
         for keys in ("ctrl+q", "alt+F4"):
             with self.subTest(keys=keys):
-                game = self.game if keys == "ctrl+q" else wd.Game(desktop)
+                game = self.game if keys == "ctrl+q" else wd.Game(shared.desktop)
                 self.addCleanup(game.close)
                 game.ready()
                 game.key("Return")
@@ -173,12 +160,10 @@ class TableTest(unittest.TestCase):
     def test_a_running_hand_serves_paint_in_its_waits(self):
         game, hands = self.game, Hands(self, self.game)
         for _ in range(10):
-            dealt, ante, account = hands.ante_up(lambda: game.key("Return"))
-            if not awaiting_decision(dealt):
-                continue
+            hands.deal_to_decision(lambda: game.key("Return"))
             game.key("Return")
             game.wait_for(dealing, "the settling hand")
-            painted = desktop.repaint("GapjackTable")
+            painted = shared.desktop.repaint("GapjackTable")
             if dealing(game.state()):
                 self.assertIsNotNone(painted, "the table was not painted while the hand ran")
                 return

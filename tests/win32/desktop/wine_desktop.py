@@ -366,3 +366,19 @@ def arguments():
     prefix, dpi, bin_dir = sys.argv[1:4]
     del sys.argv[1:4]
     return prefix, int(dpi), bin_dir
+
+
+class SharedDesktop:
+    """The desktop that the command line names, shared by the tests of one script: a script sets
+    setUpModule and tearDownModule to its start and end."""
+
+    def __init__(self):
+        self.prefix, self.dpi, self.bin_dir = arguments()
+        self.desktop = None
+
+    def start(self):
+        self.desktop = Desktop(self.prefix, self.dpi, self.bin_dir).__enter__()
+
+    def end(self):
+        if self.desktop:
+            self.desktop.__exit__(None, None, None)
