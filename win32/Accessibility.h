@@ -12,6 +12,8 @@ namespace Accessibility {
 
 void setName(HWND window, const std::string& name);
 void setDescription(HWND window, const std::string& description);
+// The name of a part of a control that the system tells as a child of it: a stepper's arrows.
+void setPartName(HWND window, long part, const std::string& name);
 // The words of the news just shown: the window's value, with the event that says it changed, which
 // screen readers speak whatever has the focus.
 void announce(HWND window, const std::string& words);

@@ -186,6 +186,9 @@ std::unique_ptr<ControlPeer> Win32Form::createUpDown(TUpDown& upDown, const UpDo
     SetWindowPos(control, nullptr, box.left, box.top, box.right - box.left, box.bottom - box.top,
                  SWP_NOZORDER | SWP_NOACTIVATE);
     steppers_[control] = &upDown;
+    // The system tells the arrows as the stepper's two parts, the upper one first.
+    Accessibility::setPartName(control, 1, design.upAccessibleName);
+    Accessibility::setPartName(control, 2, design.downAccessibleName);
     children_.push_back({control, design.bounds, nullptr});
     placed_.push_back({design.name, control, &upDown});
     return std::make_unique<ChildControl>(*this, control, design.bounds);
