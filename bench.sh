@@ -50,3 +50,35 @@ awk "${goals[@]/#/-vgoal_}" '
     paint("FormPaint", "FormPaint", 1); paint("FormPaint", "FormPaint", 2)
     paint("CardTurn", "one card turn, its wait excluded", 1); paint("CardTurn", "one card turn, its wait excluded", 2)
   }' <<<"$figures"
+
+# The Windows build: cross-built in Release, its card pictures from the Release tree above, run in
+# a Wine prefix of its own at 96 dpi.
+win_build=${GAPJACK_BENCH_WIN64_BUILD:-$GAPJACK_ROOT/build-win64-bench}
+toolchain=()
+[ -f "$win_build/CMakeCache.txt" ] || toolchain=(--toolchain "$GAPJACK_ROOT/cmake/mingw-w64.cmake")
+cmake -S "$GAPJACK_ROOT" -B "$win_build" "${toolchain[@]}" -DCMAKE_BUILD_TYPE=Release \
+  -DGAPJACK_HOST_BUILD="$bench_build" >/dev/null
+cmake --build "$win_build" --parallel "$(nproc)" \
+  --target gapjack CardFaces WindowProbe BareWindow WineStartupBench >/dev/null
+"$GAPJACK_ROOT/tests/win32/desktop/make-prefix.sh" "$win_build/wine-desktop-96" 96
+echo "Running the Windows benchmarks under Wine (about a minute)..." >&2
+win_figures=$(/usr/bin/python3 "$GAPJACK_ROOT/bench/windows-bench.py" "$win_build/wine-desktop-96" "$win_build/bin" \
+  "${GAPJACK_BENCH_RUNS:-20}" "${GAPJACK_BENCH_HANDS:-4}")
+
+echo
+awk "${goals[@]/#/-vgoal_}" '
+  { for (i = 2; i <= NF; ++i) figure[$1, i - 1] = $i }
+  END {
+    game = figure["win32_startup_ms", 1]; bare = figure["win32_startup_ms", 2]
+    cpu = figure["win32_hand_cpu_percent", 1]
+    print "| metric (Windows build, Wine 8 on Xvfb) | Gapjack | bare Win32 / goal | ratio | met? |"
+    print "|---|---|---|---|---|"
+    printf "| start-up to first painted frame (median) | %.1f ms | %.1f ms, goal ≤ %s× | %.2f | %s |\n",
+      game, bare, goal_startup, game / bare, game / bare <= goal_startup ? "yes" : "no"
+    printf "| CPU time of a played hand / its wall time | %.2f %% | goal ≤ 3 %% | %.2f | %s |\n",
+      cpu, cpu / 3, cpu / 3 <= goal_hand_cpu ? "yes" : "no"
+    printf "| the wineserver serving it, same hands | %.2f %% | no goal | | |\n", figure["win32_hand_cpu_percent", 2]
+    printf "| gapjack.exe, as built / without symbols | %.0f KB / %.0f KB | no goal | | |\n",
+      figure["win32_bytes", 1] / 1024, figure["win32_bytes", 2] / 1024
+    printf "| CardFaces.dll | %.0f KB | no goal | | |\n", figure["win32_bytes", 3] / 1024
+  }' <<<"$win_figures"

@@ -21,6 +21,9 @@ GAPJACK_PACKAGES=(
   # to build for Windows, and Wine to run its tests.
   g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
   mingw-w64-x86-64-dev googletest wine wine64
+  # Its desktop tests: scripts that drive it on Xvfb with xdotool and read the screen with
+  # ImageMagick (both above).
+  python3
 )
 
 gapjack_missing_packages() {

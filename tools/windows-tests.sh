@@ -1,6 +1,6 @@
 # Sourced by test.sh after the Linux tests: cross-builds for Windows, with MinGW-w64 in a tree of
-# its own, whatever needs no toolkit and the Windows front-end so far, and runs its tests under
-# Wine without a display.
+# its own, and runs its tests under Wine: most without a display, and the program itself on
+# displays of their own (Xvfb) that its desktop tests start (tests/win32/desktop).
 
 gapjack_windows_tests() {
   # Beside the ordinary tree, so runs with different trees keep apart.

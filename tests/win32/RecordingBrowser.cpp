@@ -2,6 +2,7 @@
 // to the file that GAPJACK_BROWSER_RECORD names, and ends. The test prefix opens pages with the
 // program that GAPJACK_TEST_BROWSER names. A GUI program, since a console one would open a
 // console, which takes the focus.
+#include "ReplaceFile.h"
 #include "WideText.h"
 
 #include <windows.h>
@@ -24,13 +25,5 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int)
         lines += utf8FromWide(arguments[i]) + '\n';
     LocalFree(arguments);
 
-    // Written beside it and renamed, so that the test never reads half of it.
-    const std::wstring partial = record + L".partial";
-    HANDLE file = CreateFileW(partial.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (file == INVALID_HANDLE_VALUE)
-        return 1;
-    DWORD written = 0;
-    const bool wrote = WriteFile(file, lines.data(), static_cast<DWORD>(lines.size()), &written, nullptr);
-    CloseHandle(file);
-    return wrote && MoveFileExW(partial.c_str(), record.c_str(), MOVEFILE_REPLACE_EXISTING) ? 0 : 1;
+    return replaceFile(record, lines) ? 0 : 1;
 }
