@@ -12,10 +12,19 @@
 
 namespace {
 
-// The file that carries the resources. This test program is given the same ones as the game.
+// The program, beside this test in the build, opened for its resources alone.
+std::wstring programPath()
+{
+    std::wstring path(MAX_PATH, L'\0');
+    path.resize(GetModuleFileNameW(nullptr, path.data(), MAX_PATH));
+    return path.substr(0, path.find_last_of(L'\\') + 1) + L"gapjack.exe";
+}
+
 HMODULE programFile()
 {
-    return GetModuleHandleW(nullptr);
+    static HMODULE program =
+        LoadLibraryExW(programPath().c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE);
+    return program;
 }
 
 struct ResourceBytes {
@@ -90,6 +99,7 @@ std::wstring versionText(const std::vector<BYTE>& info, const wchar_t* name)
 TEST(AppResourcesTest, IconHoldsEverySizeWindowsShowsAndEachPictureOpens)
 {
     HMODULE module = programFile();
+    ASSERT_NE(module, nullptr) << "cannot open gapjack.exe";
     const ResourceBytes group = resource(module, 1, IconGroup);
     ASSERT_NE(group.data, nullptr) << "no icon group 1";
 
@@ -115,8 +125,7 @@ TEST(AppResourcesTest, IconHoldsEverySizeWindowsShowsAndEachPictureOpens)
 
 TEST(AppResourcesTest, VersionNamesTheGameItsMakerAndVersion)
 {
-    std::wstring file(MAX_PATH, L'\0');
-    file.resize(GetModuleFileNameW(programFile(), file.data(), MAX_PATH));
+    const std::wstring file = programPath();
     std::vector<BYTE> info(GetFileVersionInfoSizeW(file.c_str(), nullptr));
     ASSERT_FALSE(info.empty()) << "no version resource";
     ASSERT_TRUE(GetFileVersionInfoW(file.c_str(), 0, static_cast<DWORD>(info.size()), info.data()));

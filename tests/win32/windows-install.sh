@@ -8,8 +8,6 @@
 # uninstalls silently, as the entry's uninstall command does, and compares the prefix's registry
 # and files with how they were before the install: nothing of ours may be left.
 # Usage: windows-install.sh <build dir> <program folder> <recording-browser.exe> <icon> <wxs>
-# With "stand-in" for the program folder, a small program of the test's own stands in for the
-# game, which is then only started, not played.
 set -euo pipefail
 
 build=$(cd "$1" && pwd)
@@ -29,7 +27,7 @@ maker="Gapjack developers"
 work=$(mktemp -d)
 cleanUp() {
   "$wineRun" "$prefix" --stop || true
-  [ "$(type -t gapjack_stop_display)" = function ] && gapjack_stop_display
+  gapjack_stop_display
   rm -rf "$work"
 }
 trap cleanUp EXIT
@@ -52,17 +50,6 @@ windowsPath() {
 
 # --- The packages -----------------------------------------------------------------------------
 
-if [ "$programFolder" = stand-in ]; then
-  programFolder=$work/stand-in
-  mkdir -p "$programFolder"
-  printf '#include <windows.h>\nint WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) { return 0; }\n' \
-    >"$work/stand-in.cpp"
-  "${GAPJACK_STAND_IN_COMPILER:-x86_64-w64-mingw32-g++-posix}" -mwindows -static -o "$programFolder/gapjack.exe" "$work/stand-in.cpp"
-  cp "$build/bin/CardFaces.dll" "$source/assets/index.htm" "$programFolder/"
-  game=stand-in
-else
-  game=real
-fi
 cmake -DPROGRAM_FOLDER="$programFolder" -DICON="$icon" -DWXS="$wxs" -DOUTPUT_DIR="$work/packages" \
   -DBASE_NAME=gapjack-2.0 -P "$source/packaging/windows/WindowsPackages.cmake" >"$work/packages.log" 2>&1 \
   || { cat "$work/packages.log" >&2; exit 1; }
@@ -113,11 +100,9 @@ done
 
 # --- Install ----------------------------------------------------------------------------------
 
-if [ "$game" = real ]; then
-  source "$source/tools/display.sh"
-  gapjack_start_display
-  export GAPJACK_WINE_DISPLAY=$DISPLAY
-fi
+source "$source/tools/display.sh"
+gapjack_start_display
+export GAPJACK_WINE_DISPLAY=$DISPLAY
 rm -rf "$prefix" "$prefix.log"
 "$wineRun" "$prefix" --start
 
@@ -188,44 +173,39 @@ fi
 
 # --- The installed game -----------------------------------------------------------------------
 
-if [ "$game" = stand-in ]; then
-  wine 'C:\Program Files\Gapjack\gapjack.exe' </dev/null || fail start "the stand-in did not start from Program Files"
-  echo "The game itself is not in this build: a stand-in was installed and started"
+# F1 on the table opens the help page beside the program in the browser, which the test
+# prefix makes the recording one: it must get the page's whole path as one argument.
+record=$work/browser-arguments
+export GAPJACK_TEST_BROWSER GAPJACK_BROWSER_RECORD
+GAPJACK_TEST_BROWSER=$(windowsPath "$browser")
+GAPJACK_BROWSER_RECORD=$(windowsPath "$record")
+(cd "$work" && exec "$wineRun" "$prefix" 'C:\Program Files\Gapjack\gapjack.exe') </dev/null >"$work/game.log" 2>&1 &
+gamePid=$!
+window=$(timeout 30 xdotool search --sync --onlyvisible --name '^Gapjack$' | head -n1 || true)
+if [ -z "$window" ]; then
+  fail start "the game installed in Program Files opened no window titled Gapjack"
 else
-  # F1 on the table opens the help page beside the program in the browser, which the test
-  # prefix makes the recording one: it must get the page's whole path as one argument.
-  record=$work/browser-arguments
-  export GAPJACK_TEST_BROWSER GAPJACK_BROWSER_RECORD
-  GAPJACK_TEST_BROWSER=$(windowsPath "$browser")
-  GAPJACK_BROWSER_RECORD=$(windowsPath "$record")
-  (cd "$work" && exec "$wineRun" "$prefix" 'C:\Program Files\Gapjack\gapjack.exe') </dev/null >"$work/game.log" 2>&1 &
-  gamePid=$!
-  window=$(timeout 30 xdotool search --sync --onlyvisible --name '^Gapjack$' | head -n1 || true)
-  if [ -z "$window" ]; then
-    fail start "the game installed in Program Files opened no window titled Gapjack"
-  else
-    # Wine takes keys only for the window with the focus; --sync would wait on Wine forever.
-    xdotool windowfocus "$window"
-    xdotool key F1
-    for tries in $(seq 200); do
-      [ -f "$record" ] && break
-      sleep 0.1
-    done
-    [ "$(cat "$record" 2>/dev/null)" = 'C:\Program Files\Gapjack\index.htm' ] \
-      || fail help "the browser got \"$(cat "$record" 2>/dev/null || echo nothing)\", not the help page as one argument"
-    xdotool windowfocus "$window"
-    xdotool key ctrl+q
-  fi
-  for tries in $(seq 100); do
-    kill -0 "$gamePid" 2>/dev/null || break
+  # Wine takes keys only for the window with the focus; --sync would wait on Wine forever.
+  xdotool windowfocus "$window"
+  xdotool key F1
+  for tries in $(seq 200); do
+    [ -f "$record" ] && break
     sleep 0.1
   done
-  if kill -0 "$gamePid" 2>/dev/null; then
-    fail quit "the game did not end on Ctrl+Q"
-    kill "$gamePid" 2>/dev/null || true
-  fi
-  wait "$gamePid" 2>/dev/null || true
+  [ "$(cat "$record" 2>/dev/null)" = 'C:\Program Files\Gapjack\index.htm' ] \
+    || fail help "the browser got \"$(cat "$record" 2>/dev/null || echo nothing)\", not the help page as one argument"
+  xdotool windowfocus "$window"
+  xdotool key ctrl+q
 fi
+for tries in $(seq 100); do
+  kill -0 "$gamePid" 2>/dev/null || break
+  sleep 0.1
+done
+if kill -0 "$gamePid" 2>/dev/null; then
+  fail quit "the game did not end on Ctrl+Q"
+  kill "$gamePid" 2>/dev/null || true
+fi
+wait "$gamePid" 2>/dev/null || true
 
 # --- Uninstall --------------------------------------------------------------------------------
 
@@ -277,4 +257,4 @@ if [ "$failures" -ne 0 ]; then
   echo "$failures check(s) failed" >&2
   exit 1
 fi
-echo "Windows packages: installer tables, zip, silent install (files, Start menu shortcut, uninstall entry), the installed $game program started, silent uninstall leaving the prefix as before"
+echo "Windows packages: installer tables, zip, silent install (files, Start menu shortcut, uninstall entry), the installed game started from Program Files and its help page opened, silent uninstall leaving the prefix as before"

@@ -1,0 +1,147 @@
+// The one dispatch of every message loop: the table's key hook first, then the menu's shortcuts,
+// then the dialog keys, then the window; played with keys posted to a real window.
+#include "Controls.h"
+#include "KeyCodes.h"
+#include "TableLayout.h"
+#include "Win32Form.h"
+#include "Win32FrontEnd.h"
+#include "Win32Layout.h"
+
+#include <commctrl.h>
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+// The table's menu and its hand buttons Ante Up and Stand, both shown, with a key hook that
+// consumes what the test says and records every key it is asked about.
+class HookedWindow : public TForm
+{
+public:
+    explicit HookedWindow(FrontEnd& frontEnd) : TForm(frontEnd, TableLayout::Form)
+    {
+        anteUp = add<TButton>(TableLayout::cmdAnteUp);
+        stand = add<TButton>(TableLayout::cmdStand);
+        stand->show();
+        setTabOrder({anteUp, stand});
+        menu = addMenu("MainMenu1", TableLayout::Menus);
+        anteUp->onClick = [this] { ++anteUps; };
+        find<TMenuItem>("Howtoplay1")->onClick = [this] { ++helpChosen; };
+        onShortCut = [this](int key) {
+            asked.push_back(key);
+            return consume;
+        };
+    }
+
+    TButton* anteUp;
+    TButton* stand;
+    TMainMenu* menu;
+    bool consume = true;
+    std::vector<int> asked;
+    int anteUps = 0;
+    int helpChosen = 0;
+};
+
+class Win32DispatchTest : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES | ICC_UPDOWN_CLASS};
+        InitCommonControlsEx(&controls);
+        window.show();
+        SetActiveWindow(table());
+    }
+
+    HWND table() { return peer().window(); }
+    Win32Form& peer() { return static_cast<Win32Form&>(window.peer()); }
+    HWND button(const char* name)
+    {
+        for (const Win32Form::Placed& placed : peer().placed())
+            if (placed.name == name)
+                return placed.window;
+        return nullptr;
+    }
+    // Posts a key press to the window with the focus, and serves the queue through the dispatch.
+    void press(UINT key, UINT message = WM_KEYDOWN)
+    {
+        PostMessageW(GetFocus(), message, key, 1);
+        serve();
+    }
+    void serve()
+    {
+        MSG message{};
+        while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE))
+            frontEnd.dispatch(message);
+    }
+
+    Win32FrontEnd frontEnd{GetModuleHandleW(nullptr)};
+    HookedWindow window{frontEnd};
+};
+
+TEST_F(Win32DispatchTest, AKeyTheHookConsumesNeverReachesTheFocusedButton)
+{
+    ASSERT_EQ(GetActiveWindow(), table());
+    SetFocus(button("cmdAnteUp"));
+    for (const bool consumed : {true, false}) {
+        SCOPED_TRACE(consumed ? "consumed" : "passed on");
+        window.consume = consumed;
+        window.asked.clear();
+        press(VK_SPACE);
+        EXPECT_EQ(window.asked, std::vector<int>{KeyCode::Space});
+        // Space holds a button down that gets it.
+        const bool down = SendMessageW(button("cmdAnteUp"), BM_GETSTATE, 0, 0) & BST_PUSHED;
+        EXPECT_EQ(down, !consumed);
+    }
+    // A hand button's own release of Space would press it: dropped.
+    press(VK_SPACE, WM_KEYUP);
+    EXPECT_EQ(window.anteUps, 0);
+}
+
+TEST_F(Win32DispatchTest, AKeyPassedOnReachesTheMenusShortcutThenTheDialogKeys)
+{
+    window.consume = false;
+    SetFocus(button("cmdAnteUp"));
+    press(VK_F1);
+    EXPECT_EQ(window.helpChosen, 1);
+    // F1 is none of the game's keys: the hook is asked about "another key".
+    EXPECT_EQ(window.asked, std::vector<int>{KeyCode::Other});
+
+    press(VK_TAB);
+    EXPECT_EQ(GetFocus(), button("cmdStand"));
+}
+
+TEST_F(Win32DispatchTest, AConsumedShortcutKeyReachesNoMenu)
+{
+    window.consume = true;
+    press(VK_F1);
+    EXPECT_EQ(window.helpChosen, 0);
+}
+
+TEST_F(Win32DispatchTest, ADisabledWindowsKeysPassTheHookBy)
+{
+    EnableWindow(table(), FALSE);
+    PostMessageW(table(), WM_KEYDOWN, VK_RETURN, 1);
+    serve();
+    EnableWindow(table(), TRUE);
+    EXPECT_TRUE(window.asked.empty());
+}
+
+TEST_F(Win32DispatchTest, TheAcceleratorsAreTheMenusShortcuts)
+{
+    const auto commands = Win32Layout::menuCommands(*window.menu, 100);
+    const std::vector<ACCEL> keys = Win32Layout::accelerators(commands);
+    ASSERT_EQ(keys.size(), 3u);
+    const ACCEL expected[] = {{FVIRTKEY | FCONTROL, 'N', 100}, {FVIRTKEY | FCONTROL, 'Q', 101}, {FVIRTKEY, VK_F1, 102}};
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        EXPECT_EQ(keys[i].fVirt, expected[i].fVirt) << i;
+        EXPECT_EQ(keys[i].key, expected[i].key) << i;
+        EXPECT_EQ(keys[i].cmd, expected[i].cmd) << i;
+    }
+    EXPECT_EQ(Win32Layout::menuText(*commands[0].item), L"Start &Again\tCtrl+N");
+    EXPECT_EQ(Win32Layout::menuText(*commands[2].item), L"&Contents\tF1");
+    EXPECT_EQ(Win32Layout::menuText(*commands[3].item), L"&About...");
+}
+
+} // namespace

@@ -1,0 +1,66 @@
+// The table's layout on screens of other densities, and its menu as Windows takes it.
+#include "PixelBuffer.h"
+#include "TableLayout.h"
+#include "Win32Layout.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using Win32Layout::deviceRect;
+
+bool operator==(const RECT& a, const RECT& b)
+{
+    return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
+}
+
+class Win32LayoutTest : public testing::TestWithParam<int>
+{
+};
+
+// Stand covers the ante and its stepper exactly, and the ante meets the stepper, at any scale.
+TEST_P(Win32LayoutTest, ControlsThatMeetAt96DpiStillMeet)
+{
+    const int dpi = GetParam();
+    const RECT stand = deviceRect(TableLayout::cmdStand.bounds, dpi);
+    const RECT ante = deviceRect(TableLayout::labAnte.bounds, dpi);
+    const RECT stepper = deviceRect(TableLayout::UpDown.bounds, dpi);
+    EXPECT_EQ(ante.right, stepper.left);
+    EXPECT_TRUE(stand == (RECT{ante.left, ante.top, stepper.right, stepper.bottom}));
+    EXPECT_TRUE(deviceRect(TableLayout::cmdDouble.bounds, dpi) == deviceRect(TableLayout::cmdAnteUp.bounds, dpi));
+}
+
+// The surface the table draws on covers the client area pixel for pixel, no more and no less.
+TEST_P(Win32LayoutTest, TheSurfaceIsTheSizeOfTheClientArea)
+{
+    const int dpi = GetParam();
+    const double ratio = double(dpi) / Win32Layout::BaseDpi;
+    const RECT client = deviceRect({0, 0, TableLayout::Form.clientSize.width, TableLayout::Form.clientSize.height}, dpi);
+    EXPECT_EQ(devicePixels(TableLayout::Form.clientSize.width, ratio), client.right);
+    EXPECT_EQ(devicePixels(TableLayout::Form.clientSize.height, ratio), client.bottom);
+}
+
+// A device rectangle read back covers at least the logical one it came from.
+TEST_P(Win32LayoutTest, LogicalRectsSurviveTheWayThereAndBack)
+{
+    const int dpi = GetParam();
+    for (const Rect& rect : {TableLayout::labMessage.bounds, TableLayout::Label2.bounds, TableLayout::UpDown.bounds}) {
+        const Rect back = Win32Layout::logicalRect(deviceRect(rect, dpi), dpi);
+        EXPECT_LE(back.left, rect.left);
+        EXPECT_LE(back.top, rect.top);
+        EXPECT_GE(back.right(), rect.right());
+        EXPECT_GE(back.bottom(), rect.bottom());
+        EXPECT_LE(back.right() - rect.right(), 1);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Scales, Win32LayoutTest, testing::Values(96, 120, 144, 168, 192, 288));
+
+TEST(Win32LayoutFontTest, FontsAreCharacterHeightsScaled)
+{
+    EXPECT_EQ(Win32Layout::fontHeight(TableLayout::Large, 96), -19);
+    EXPECT_EQ(Win32Layout::fontHeight(TableLayout::Large, 144), -29);
+    EXPECT_EQ(Win32Layout::fontHeight(TableLayout::Small, 192), -26);
+}
+
+} // namespace

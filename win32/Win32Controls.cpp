@@ -1,0 +1,181 @@
+#include "Win32Controls.h"
+
+#include "Accessibility.h"
+#include "Controls.h"
+#include "Win32Form.h"
+#include "Win32Layout.h"
+#include "WideText.h"
+
+using Win32Layout::deviceRect;
+
+COLORREF colourRef(Rgb colour)
+{
+    return RGB(colour.red, colour.green, colour.blue);
+}
+
+// --- WindowlessLabel
+
+WindowlessLabel::WindowlessLabel(Win32Form& form, TLabel& owner, const LabelDesign& design)
+    : form_(form), owner_(owner), design_(design), caption_(wideFromUtf8(design.caption)),
+      colour_(design.colour.value_or(Rgb{})), fontColour_(design.fontColour.value_or(Rgb{})),
+      transparent_(design.transparent), bounds_(design.bounds)
+{
+    bounds_ = fitted();
+}
+
+WindowlessLabel::~WindowlessLabel()
+{
+    form_.forgetLabel(this);
+}
+
+// A label that fits its text measures it once, at the screen's present scale.
+Rect WindowlessLabel::fitted()
+{
+    if (!design_.autoSize && !design_.fitHeight)
+        return design_.bounds;
+    HDC dc = GetDC(form_.window());
+    const int dpi = form_.dpi();
+    HGDIOBJ before = SelectObject(dc, form_.font(design_.font));
+    RECT box = deviceRect(design_.bounds, dpi);
+    if (design_.autoSize)
+        box.right = box.left + 0x7fff;
+    DrawTextW(dc, caption_.c_str(), int(caption_.size()), &box, format() | DT_CALCRECT);
+    SelectObject(dc, before);
+    ReleaseDC(form_.window(), dc);
+    Rect fit = Win32Layout::logicalRect(box, dpi);
+    fit.left = design_.bounds.left;
+    fit.top = design_.bounds.top;
+    if (!design_.autoSize)
+        fit.width = design_.bounds.width;
+    return fit;
+}
+
+UINT WindowlessLabel::format() const
+{
+    UINT format = DT_NOPREFIX;
+    format |= design_.across == Across::Centre ? DT_CENTER : design_.across == Across::Right ? DT_RIGHT : DT_LEFT;
+    if (design_.wordWrap)
+        format |= DT_WORDBREAK;
+    else
+        format |= DT_SINGLELINE | (design_.down == Down::Centre ? DT_VCENTER : DT_TOP);
+    return format;
+}
+
+void WindowlessLabel::setShown(bool shown)
+{
+    shown_ = shown;
+    form_.invalidate(bounds_);
+}
+
+void WindowlessLabel::setCaption(const std::string& caption)
+{
+    caption_ = wideFromUtf8(caption);
+    form_.invalidate(bounds_);
+}
+
+void WindowlessLabel::setLook(Rgb colour, Rgb fontColour, bool transparent)
+{
+    colour_ = colour;
+    fontColour_ = fontColour;
+    transparent_ = transparent;
+    form_.invalidate(bounds_);
+}
+
+void WindowlessLabel::announce(const std::string& words)
+{
+    if (design_.messageLine)
+        Accessibility::announce(form_.window(), words);
+}
+
+void WindowlessLabel::draw(HDC dc, int dpi)
+{
+    if (!shown_)
+        return;
+    RECT box = deviceRect(bounds_, dpi);
+    if (!transparent_) {
+        HBRUSH fill = CreateSolidBrush(colourRef(colour_));
+        FillRect(dc, &box, fill);
+        DeleteObject(fill);
+    }
+    HGDIOBJ before = SelectObject(dc, form_.font(design_.font));
+    SetBkMode(dc, TRANSPARENT);
+    SetTextColor(dc, colourRef(fontColour_));
+    // A text fitted at one scale may come out a pixel wider at another: it is never cut off.
+    const UINT noClip = design_.autoSize || design_.fitHeight ? DT_NOCLIP : 0;
+    DrawTextW(dc, caption_.c_str(), int(caption_.size()), &box, format() | noClip);
+    SelectObject(dc, before);
+}
+
+void WindowlessLabel::click()
+{
+    owner_.click();
+}
+
+// --- WindowlessImage
+
+WindowlessImage::WindowlessImage(Win32Form& form, const ImageDesign& design)
+    : form_(form), design_(design), shown_(design.shown)
+{
+}
+
+WindowlessImage::~WindowlessImage()
+{
+    form_.forgetImage(this);
+}
+
+void WindowlessImage::setShown(bool shown)
+{
+    shown_ = shown;
+    form_.invalidate(design_.bounds);
+}
+
+void WindowlessImage::setPicture(const PixelBuffer& picture)
+{
+    picture_ = picture;
+    form_.invalidate(design_.bounds);
+}
+
+void WindowlessImage::draw(HDC dc, int dpi) const
+{
+    if (!shown_ || picture_.isNull())
+        return;
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof info.bmiHeader;
+    info.bmiHeader.biWidth = picture_.width();
+    info.bmiHeader.biHeight = -picture_.height();
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    const RECT box = deviceRect(design_.bounds, dpi);
+    // Whole blocks of pixels, as the starfield and the cards scale theirs.
+    SetStretchBltMode(dc, COLORONCOLOR);
+    const int width = int(picture_.width() / picture_.ratio() * dpi / Win32Layout::BaseDpi + 0.5);
+    const int height = int(picture_.height() / picture_.ratio() * dpi / Win32Layout::BaseDpi + 0.5);
+    StretchDIBits(dc, box.left, box.top, width, height, 0, 0, picture_.width(), picture_.height(), picture_.bits(),
+                  &info, DIB_RGB_COLORS, SRCCOPY);
+}
+
+// --- ChildControl
+
+void ChildControl::setShown(bool shown)
+{
+    if (!shown && GetFocus() == window_)
+        form_.focus(form_.window());
+    ShowWindow(window_, shown ? SW_SHOWNA : SW_HIDE);
+    EnableWindow(window_, shown);
+}
+
+void ChildControl::setFocus()
+{
+    form_.focus(window_);
+}
+
+void ChildControl::setAccessibleName(const std::string& name)
+{
+    Accessibility::setName(window_, name);
+}
+
+void ChildControl::setAccessibleDescription(const std::string& description)
+{
+    Accessibility::setDescription(window_, description);
+}

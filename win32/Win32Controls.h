@@ -1,0 +1,92 @@
+#pragma once
+
+#include "FrontEnd.h"
+
+#include <windows.h>
+
+#include <string>
+
+class Win32Form;
+
+// A label the window draws itself over its surface (DrawTextW), as the labels of the library the
+// table was designed on do: transparent ones show the table through them, and a changed caption is
+// drawn over the surface afresh, so no old text stays behind.
+class WindowlessLabel : public LabelPeer
+{
+public:
+    WindowlessLabel(Win32Form& form, TLabel& owner, const LabelDesign& design);
+    ~WindowlessLabel() override;
+
+    void setShown(bool shown) override;
+    void setFocus() override {}
+    void setAccessibleName(const std::string&) override {}
+    void setAccessibleDescription(const std::string&) override {}
+    Rect bounds() const override { return bounds_; }
+    void setCaption(const std::string& caption) override;
+    void setLook(Rgb colour, Rgb fontColour, bool transparent) override;
+    void announce(const std::string& words) override;
+
+    void draw(HDC dc, int dpi);
+    bool isShown() const { return shown_; }
+    bool isLink() const { return design_.link; }
+    void click();
+
+private:
+    UINT format() const;
+    Rect fitted();
+
+    Win32Form& form_;
+    TLabel& owner_;
+    LabelDesign design_;
+    std::wstring caption_;
+    Rgb colour_;
+    Rgb fontColour_;
+    bool transparent_;
+    bool shown_ = true;
+    Rect bounds_;
+};
+
+// An image the window draws itself, its picture's logical pixels scaled to the screen.
+class WindowlessImage : public ImagePeer
+{
+public:
+    WindowlessImage(Win32Form& form, const ImageDesign& design);
+    ~WindowlessImage() override;
+
+    void setShown(bool shown) override;
+    void setFocus() override {}
+    void setAccessibleName(const std::string&) override {}
+    void setAccessibleDescription(const std::string&) override {}
+    Rect bounds() const override { return design_.bounds; }
+    void setPicture(const PixelBuffer& picture) override;
+
+    void draw(HDC dc, int dpi) const;
+
+private:
+    Win32Form& form_;
+    ImageDesign design_;
+    PixelBuffer picture_;
+    bool shown_;
+};
+
+// A button or the stepper: a child window. Hidden, it is disabled as well, and the focus it held
+// goes to the window first, so that it never falls between windows.
+class ChildControl : public ControlPeer
+{
+public:
+    ChildControl(Win32Form& form, HWND window, Rect bounds) : form_(form), window_(window), bounds_(bounds) {}
+
+    void setShown(bool shown) override;
+    void setFocus() override;
+    void setAccessibleName(const std::string& name) override;
+    void setAccessibleDescription(const std::string& description) override;
+    Rect bounds() const override { return bounds_; }
+
+private:
+    Win32Form& form_;
+    HWND window_;
+    Rect bounds_;
+};
+
+// A GDI colour.
+COLORREF colourRef(Rgb colour);

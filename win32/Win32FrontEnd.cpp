@@ -1,0 +1,175 @@
+#include "Win32FrontEnd.h"
+
+#include "Browser.h"
+#include "Controls.h"
+#include "KeyCodes.h"
+#include "ProgramFolder.h"
+#include "Win32Form.h"
+#include "WideText.h"
+
+#include <algorithm>
+
+int keyCodeOf(WPARAM virtualKey)
+{
+    // The game's key codes are Windows' own virtual keys; the keypad's Enter and page keys send
+    // the same ones.
+    switch (virtualKey) {
+    case VK_RETURN:
+    case VK_SHIFT:
+    case VK_SPACE:
+    case VK_PRIOR:
+    case VK_NEXT:
+    case VK_UP:
+    case VK_DOWN:
+        return int(virtualKey);
+    default:
+        return KeyCode::Other;
+    }
+}
+
+Win32FrontEnd::Win32FrontEnd(HINSTANCE instance) : instance_(instance) {}
+
+Win32FrontEnd::~Win32FrontEnd() = default;
+
+std::unique_ptr<FormPeer> Win32FrontEnd::createForm(TForm& form, const FormDesign& design, TForm* owner)
+{
+    Win32Form* ownerPeer = owner ? dynamic_cast<Win32Form*>(&owner->peer()) : nullptr;
+    auto peer = std::make_unique<Win32Form>(*this, form, design, ownerPeer);
+    forms_.push_back(peer.get());
+    if (design.kind == FormDesign::Kind::MainWindow && !table_) {
+        table_ = peer.get();
+        shell_.setOwner(table_->window());
+        warnings_.setOwner(table_->window());
+    }
+    return peer;
+}
+
+void Win32FrontEnd::forget(const Win32Form* form)
+{
+    forms_.erase(std::remove(forms_.begin(), forms_.end(), form), forms_.end());
+    if (form == table_) {
+        table_ = nullptr;
+        shell_.setOwner(nullptr);
+        warnings_.setOwner(nullptr);
+    }
+}
+
+void Win32FrontEnd::showMessage(const std::string& caption, const std::string& text)
+{
+    // No owner: the system centres the box on the screen.
+    MessageBoxW(nullptr, wideFromUtf8(text).c_str(), wideFromUtf8(caption).c_str(), MB_OK);
+}
+
+void Win32FrontEnd::openInBrowser(const std::string& address)
+{
+    Browser::OpenInBrowser(address, shell_, warnings_);
+}
+
+void Win32FrontEnd::openPageInBrowser(const std::string& file)
+{
+    // File names cross the launcher's steps as UTF-8, as the program's file name comes.
+    Browser::OpenInBrowser(file, shell_, warnings_);
+}
+
+std::string Win32FrontEnd::programFile()
+{
+    return ProgramFolder::programFile();
+}
+
+void Win32FrontEnd::reportFault(const char* what)
+{
+    HWND owner = table_ && IsWindowVisible(table_->window()) ? table_->window() : nullptr;
+    MessageBoxW(owner, wideFromUtf8(what).c_str(), L"Gapjack", MB_OK | MB_ICONERROR);
+}
+
+Win32Form* Win32FrontEnd::formOf(HWND window) const
+{
+    if (!window)
+        return nullptr;
+    HWND top = GetAncestor(window, GA_ROOT);
+    const auto found = std::find_if(forms_.begin(), forms_.end(), [top](const Win32Form* f) { return f->window() == top; });
+    return found == forms_.end() ? nullptr : *found;
+}
+
+bool Win32FrontEnd::takenByKeyHook(const MSG& message) const
+{
+    if (message.message != WM_KEYDOWN && message.message != WM_SYSKEYDOWN && message.message != WM_KEYUP)
+        return false;
+    Win32Form* form = formOf(message.hwnd);
+    if (!form || GetActiveWindow() != form->window() || !IsWindowEnabled(form->window()))
+        return false;
+    if (message.message == WM_KEYUP) {
+        // A hand button's own release of Space would press it while the mouse holds it down.
+        return message.wParam == VK_SPACE && form->takesNoKeys(message.hwnd);
+    }
+    return form->form().shortCut(keyCodeOf(message.wParam));
+}
+
+void Win32FrontEnd::dispatch(MSG& message)
+{
+    try {
+        Win32Form* form = formOf(message.hwnd);
+        if (takenByKeyHook(message)) {
+            // Consumed: neither the focused control nor the menu's shortcuts see it.
+        } else if (form && form->accelerators() && IsWindowEnabled(form->window())
+                   && TranslateAcceleratorW(form->window(), form->accelerators(), &message)) {
+        } else if (form && IsDialogMessageW(form->window(), &message)) {
+        } else {
+            TranslateMessage(&message);
+            DispatchMessageW(&message);
+        }
+    } catch (const std::exception& fault) {
+        reportFault(fault.what());
+    } catch (...) {
+        reportFault("An unknown fault");
+    }
+    stateMayHaveChanged();
+}
+
+bool Win32FrontEnd::runModalLoop(const bool& done)
+{
+    MSG message{};
+    while (!done) {
+        const BOOL got = GetMessageW(&message, nullptr, 0, 0);
+        if (got == 0) {
+            PostQuitMessage(int(message.wParam));
+            return false;
+        }
+        if (got < 0)
+            return false;
+        dispatch(message);
+    }
+    return true;
+}
+
+int Win32FrontEnd::run()
+{
+    MSG message{};
+    for (;;) {
+        const BOOL got = GetMessageW(&message, nullptr, 0, 0);
+        if (got == 0)
+            return int(message.wParam);
+        if (got < 0)
+            return 1;
+        dispatch(message);
+    }
+}
+
+void Win32FrontEnd::quitting()
+{
+    if (table_ && !table_->form().isClosed())
+        table_->form().closeRequested();
+}
+
+void Win32FrontEnd::stateMayHaveChanged()
+{
+    // Writing the state serves no messages, but guard against a writer that would.
+    if (!stateObserver_ || observing_)
+        return;
+    observing_ = true;
+    try {
+        stateObserver_();
+    } catch (...) {
+    }
+    observing_ = false;
+}

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "FrontEnd.h"
+#include "Win32Shell.h"
+#include "Win32WarningBox.h"
+
+#include <windows.h>
+
+#include <functional>
+#include <vector>
+
+class Win32Form;
+
+// The Windows front-end: windows of our own classes for the forms, MessageBoxW, the browser through
+// the Windows shell, and the one dispatch that every message loop of the program uses (the main
+// loop, the clock's waits, the About box's modal loop), where the table's key hook runs first.
+class Win32FrontEnd : public FrontEnd
+{
+public:
+    explicit Win32FrontEnd(HINSTANCE instance);
+    ~Win32FrontEnd() override;
+
+    HINSTANCE instance() const { return instance_; }
+
+    std::unique_ptr<FormPeer> createForm(TForm& form, const FormDesign& design, TForm* owner) override;
+    void showMessage(const std::string& caption, const std::string& text) override;
+    void openInBrowser(const std::string& address) override;
+    void openPageInBrowser(const std::string& file) override;
+    std::string programFile() override;
+    std::string folderSeparators() const override { return "\\/:"; }
+
+    // One message of the thread's queue, in this order: a key press for the table window or its
+    // controls, while that window is active and enabled, goes to its key hook, and one it consumed
+    // goes no further; then the window's accelerators (its menu's shortcuts); then the dialog
+    // keys (Tab among the shown buttons); then the window it is for.
+    void dispatch(MSG& message);
+    // Serves messages until `done` is true; false when the program is asked to end first, whose
+    // WM_QUIT is left in the queue for the main loop.
+    bool runModalLoop(const bool& done);
+    // The main loop: returns the exit code once the program is asked to end.
+    int run();
+    // A wait met WM_QUIT: the table is closing, and its running hand is given up.
+    void quitting();
+
+    // Called after each message served that may have changed what the windows show.
+    void setStateObserver(std::function<void()> observer) { stateObserver_ = std::move(observer); }
+    void stateMayHaveChanged();
+
+    // A fault that reached the edge of the program's code: told in an error box, then play goes on.
+    void reportFault(const char* what);
+
+    // The table window, once made.
+    Win32Form* table() const { return table_; }
+    void forget(const Win32Form* form);
+
+private:
+    Win32Form* formOf(HWND window) const;
+    bool takenByKeyHook(const MSG& message) const;
+
+    HINSTANCE instance_;
+    std::vector<Win32Form*> forms_;
+    Win32Form* table_ = nullptr;
+    Win32Shell shell_;
+    Win32WarningBox warnings_;
+    std::function<void()> stateObserver_;
+    bool observing_ = false;
+};
+
+// The key code the game knows a virtual key by: those of the key hook, every other one Other.
+int keyCodeOf(WPARAM virtualKey);
