@@ -4,9 +4,10 @@
 # installs silently under Wine, in a Wine prefix of its own made afresh, and checks: the three
 # files in C:\Program Files\Gapjack, the Start menu shortcut to the program, the entry among the
 # installed programs with its icon, version, maker and web address; the game started from that
-# folder, whose name holds a blank, and its help page reaching the browser as one argument. Then
-# uninstalls silently, as the entry's uninstall command does, and compares the prefix's registry
-# and files with how they were before the install: nothing of ours may be left.
+# folder, whose name holds a blank, and its help page reaching the browser as one argument; a later
+# version's installer replacing the installed game. Then uninstalls silently, as the entry's
+# uninstall command does, and compares the prefix's registry and files with how they were before
+# the install: nothing of ours may be left.
 # Usage: windows-install.sh <build dir> <program folder> <recording-browser.exe> <icon> <wxs>
 set -euo pipefail
 
@@ -150,14 +151,14 @@ fi
 # The entry among the installed programs: the 64-bit view's uninstall key of the product.
 wine reg query 'HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall' /s </dev/null | tr -d '\r' >"$work/uninstall-keys"
 entry=$(awk '/^HKEY_/ { key = $0 } /^ +DisplayName +REG_SZ +Gapjack$/ { print key }' "$work/uninstall-keys")
+entryValue() {
+  awk -v key="$entry" -v name="$1" '/^HKEY_/ { inside = ($0 == key) }
+    inside && $1 == name { sub(/^ +[^ ]+ +[^ ]+ +/, ""); print }' "$work/uninstall-keys"
+}
 productCode=${entry##*\\}
 if [[ ! $productCode =~ ^\{[0-9A-F-]{36}\}$ ]]; then
   fail uninstall-entry "no entry named Gapjack among the installed programs"
 else
-  entryValue() {
-    awk -v key="$entry" -v name="$1" '/^HKEY_/ { inside = ($0 == key) }
-      inside && $1 == name { sub(/^ +[^ ]+ +[^ ]+ +/, ""); print }' "$work/uninstall-keys"
-  }
   for expected in "DisplayVersion=2.0.0" "Publisher=$maker" "URLInfoAbout=$webAddress" \
     "HelpLink=$webAddress" "NoModify=0x1" "UninstallString=MsiExec.exe /X$productCode"; do
     actual=$(entryValue "${expected%%=*}")
@@ -207,6 +208,29 @@ if kill -0 "$gamePid" 2>/dev/null; then
 fi
 wait "$gamePid" 2>/dev/null || true
 
+# --- Upgrade ----------------------------------------------------------------------------------
+
+# A later version's installer, the same but for its version, replaces this one: one entry is left,
+# the later version's, and the uninstall below removes that.
+firstProductCode=$productCode
+sed 's/ Version="2\.0\.0"/ Version="2.0.1"/' "$wxs" >"$work/later.wxs"
+grep -q ' Version="2.0.1"' "$work/later.wxs" || fail upgrade "no version to change in $wxs"
+cmake -DPROGRAM_FOLDER="$programFolder" -DICON="$icon" -DWXS="$work/later.wxs" -DOUTPUT_DIR="$work/later" \
+  -DBASE_NAME=gapjack-2.0.1 -P "$source/packaging/windows/WindowsPackages.cmake" >"$work/later.log" 2>&1 \
+  || { cat "$work/later.log" >&2; exit 1; }
+wine msiexec /i "$(windowsPath "$work/later/gapjack-2.0.1-x64.msi")" /qn </dev/null \
+  || fail upgrade "msiexec /i of the later version ended with status $?"
+wine reg query 'HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall' /s </dev/null | tr -d '\r' >"$work/uninstall-keys"
+entries=$(awk '/^HKEY_/ { key = $0 } /^ +DisplayName +REG_SZ +Gapjack$/ { print key }' "$work/uninstall-keys")
+if [ "$(wc -l <<<"$entries")" -ne 1 ] || [ "$entries" = "$entry" ]; then
+  fail upgrade "after the later version's install, the entries are: $entries"
+else
+  entry=$entries
+  productCode=${entry##*\\}
+  [ "$(entryValue DisplayVersion)" = 2.0.1 ] || fail upgrade "the entry's version is $(entryValue DisplayVersion)"
+fi
+cmp -s "$installed/gapjack.exe" "$programFolder/gapjack.exe" || fail upgrade "the program is gone after the upgrade"
+
 # --- Uninstall --------------------------------------------------------------------------------
 
 # As the entry's uninstall command does, by the product code, without the installer file.
@@ -239,7 +263,9 @@ packed() {
   echo "$(reversed "${digits:0:8}")$(reversed "${digits:8:4}")$(reversed "${digits:12:4}")$(sed -E 's/(.)(.)/\2\1/g' <<<"${digits:16}")"
 }
 ours="gapjack|${upgradeCode//[{\}]/}|$(packed "$upgradeCode")"
-[ -n "$productCode" ] && ours+="|${productCode//[{\}]/}|$(packed "$productCode")"
+for code in "$firstProductCode" "$productCode"; do
+  [ -n "$code" ] && ours+="|${code//[{\}]/}|$(packed "$code")"
+done
 # Also where Wine's churn lies: whatever came with the install and names the game.
 LC_ALL=C comm -13 "$work/registry-before" "$work/registry-after" | grep -Ei "$ours" >"$work/registry-ours" || true
 [ -s "$work/registry-ours" ] && fail registry "keys of ours are left: $(head -n 5 "$work/registry-ours")"
@@ -257,4 +283,4 @@ if [ "$failures" -ne 0 ]; then
   echo "$failures check(s) failed" >&2
   exit 1
 fi
-echo "Windows packages: installer tables, zip, silent install (files, Start menu shortcut, uninstall entry), the installed game started from Program Files and its help page opened, silent uninstall leaving the prefix as before"
+echo "Windows packages: installer tables, zip, silent install (files, Start menu shortcut, uninstall entry), the installed game started from Program Files and its help page opened, a later version replacing it, silent uninstall leaving the prefix as before"
