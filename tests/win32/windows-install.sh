@@ -19,6 +19,7 @@ wxs=$5
 here=$(cd "$(dirname "$0")" && pwd)
 source=$(cd "$here/../.." && pwd)
 wineRun=$source/tests/wine-run.sh
+source "$source/tools/display.sh"
 prefix=$build/install-test-prefix
 # Fixed for good: it is what tells a later version of the game that this one is to be replaced.
 upgradeCode={9D6A8423-D532-4A2E-AF8E-F6FB567FB9B8}
@@ -101,7 +102,6 @@ done
 
 # --- Install ----------------------------------------------------------------------------------
 
-source "$source/tools/display.sh"
 gapjack_start_display
 export GAPJACK_WINE_DISPLAY=$DISPLAY
 rm -rf "$prefix" "$prefix.log"
