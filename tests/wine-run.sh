@@ -23,8 +23,13 @@ export WINEDEBUG=-all
 # No .NET and no Gecko: installing them would ask with dialogs. No menu builder: it would write
 # menu entries and file associations into the caller's home.
 export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
-# These programs open no window: keep Wine off any display the caller has.
+# Most programs here open no window: Wine keeps off any display the caller has, unless the caller
+# names one in GAPJACK_WINE_DISPLAY, for a prefix whose windows a test drives; the desktop takes
+# its driver when the prefix starts.
 unset DISPLAY WAYLAND_DISPLAY
+if [ -n "${GAPJACK_WINE_DISPLAY:-}" ]; then
+  export DISPLAY=$GAPJACK_WINE_DISPLAY
+fi
 
 boot_log=$WINEPREFIX.log
 

@@ -24,6 +24,8 @@ GAPJACK_PACKAGES=(
   # Its desktop tests: scripts that drive it on Xvfb with xdotool and read the screen with
   # ImageMagick (both above).
   python3
+  # The Windows installer's maker and its table reader.
+  wixl msitools
 )
 
 gapjack_missing_packages() {
@@ -53,4 +55,16 @@ gapjack_install_packages() {
 gapjack_build() {
   cmake -S "$GAPJACK_ROOT" -B "$GAPJACK_BUILD" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
   cmake --build "$GAPJACK_BUILD" --parallel "$(nproc)"
+}
+
+# Configures the Windows cross build, beside the ordinary tree so runs with different trees keep
+# apart, and prints its folder. Its pictures are drawn by the Linux build in $GAPJACK_BUILD.
+gapjack_configure_windows() {
+  local build=${GAPJACK_WIN64_BUILD:-$GAPJACK_BUILD-win64}
+  # The toolchain counts only when the tree is first made; CMake warns if it is given again.
+  local toolchain=()
+  [ -f "$build/CMakeCache.txt" ] || toolchain=(--toolchain "$GAPJACK_ROOT/cmake/mingw-w64.cmake")
+  cmake -S "$GAPJACK_ROOT" -B "$build" "${toolchain[@]}" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DGAPJACK_HOST_BUILD="$GAPJACK_BUILD" >/dev/null || return 1
+  echo "$build"
 }
