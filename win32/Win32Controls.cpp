@@ -13,6 +13,18 @@ COLORREF colourRef(Rgb colour)
     return RGB(colour.red, colour.green, colour.blue);
 }
 
+BITMAPINFO bitmapInfoOf(const PixelBuffer& picture)
+{
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof info.bmiHeader;
+    info.bmiHeader.biWidth = picture.width();
+    info.bmiHeader.biHeight = -picture.height();
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    return info;
+}
+
 // --- WindowlessLabel
 
 WindowlessLabel::WindowlessLabel(Win32Form& form, TLabel& owner, const LabelDesign& design)
@@ -139,13 +151,7 @@ void WindowlessImage::draw(HDC dc, int dpi) const
 {
     if (!shown_ || picture_.isNull())
         return;
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof info.bmiHeader;
-    info.bmiHeader.biWidth = picture_.width();
-    info.bmiHeader.biHeight = -picture_.height();
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    info.bmiHeader.biCompression = BI_RGB;
+    const BITMAPINFO info = bitmapInfoOf(picture_);
     const RECT box = deviceRect(design_.bounds, dpi);
     // Whole blocks of pixels, as the starfield and the cards scale theirs.
     SetStretchBltMode(dc, COLORONCOLOR);

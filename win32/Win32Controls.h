@@ -90,3 +90,5 @@ private:
 
 // A GDI colour.
 COLORREF colourRef(Rgb colour);
+// How GDI reads a picture's pixels: 32 bits, top row first.
+BITMAPINFO bitmapInfoOf(const PixelBuffer& picture);

@@ -477,6 +477,8 @@ void Win32Form::canvasChanged(Rect logical)
 
 void Win32Form::forgetLabel(const WindowlessLabel* label)
 {
+    if (pressedLink_ == label)
+        pressedLink_ = nullptr;
     labels_.erase(std::remove(labels_.begin(), labels_.end(), label), labels_.end());
 }
 
@@ -512,13 +514,7 @@ void Win32Form::paint()
         FillRect(dc, &paint.rcPaint, backgroundBrush());
     } else {
         const PixelBuffer& canvas = form_.paintRequested(region);
-        BITMAPINFO info{};
-        info.bmiHeader.biSize = sizeof info.bmiHeader;
-        info.bmiHeader.biWidth = canvas.width();
-        info.bmiHeader.biHeight = -canvas.height();
-        info.bmiHeader.biPlanes = 1;
-        info.bmiHeader.biBitCount = 32;
-        info.bmiHeader.biCompression = BI_RGB;
+        const BITMAPINFO info = bitmapInfoOf(canvas);
         SetDIBitsToDevice(dc, 0, 0, DWORD(canvas.width()), DWORD(canvas.height()), 0, 0, 0, UINT(canvas.height()),
                           canvas.bits(), &info, DIB_RGB_COLORS);
     }
@@ -555,6 +551,16 @@ void Win32Form::layoutChildren()
         if (child.font || design_.font)
             SendMessageW(child.window, WM_SETFONT, reinterpret_cast<WPARAM>(font(child.font)), TRUE);
     }
+}
+
+WindowlessLabel* Win32Form::linkAt(LPARAM clientPoint) const
+{
+    const Point logical{GET_X_LPARAM(clientPoint) * Win32Layout::BaseDpi / dpi_,
+                        GET_Y_LPARAM(clientPoint) * Win32Layout::BaseDpi / dpi_};
+    for (WindowlessLabel* label : labels_)
+        if (label->isLink() && label->isShown() && label->bounds().contains(logical))
+            return label;
+    return nullptr;
 }
 
 bool Win32Form::command(WORD id, WORD code)
@@ -648,24 +654,22 @@ LRESULT Win32Form::handle(UINT message, WPARAM wParam, LPARAM lParam)
                 POINT at{};
                 GetCursorPos(&at);
                 ScreenToClient(window_, &at);
-                const Point logical{at.x * Win32Layout::BaseDpi / dpi_, at.y * Win32Layout::BaseDpi / dpi_};
-                for (const WindowlessLabel* label : labels_)
-                    if (label->isLink() && label->isShown() && label->bounds().contains(logical)) {
-                        SetCursor(LoadCursorW(nullptr, IDC_HAND));
-                        return TRUE;
-                    }
+                if (linkAt(MAKELPARAM(at.x, at.y))) {
+                    SetCursor(LoadCursorW(nullptr, IDC_HAND));
+                    return TRUE;
+                }
             }
             break;
-        case WM_LBUTTONUP: {
-            const Point logical{GET_X_LPARAM(lParam) * Win32Layout::BaseDpi / dpi_,
-                                GET_Y_LPARAM(lParam) * Win32Layout::BaseDpi / dpi_};
-            for (WindowlessLabel* label : labels_)
-                if (label->isLink() && label->isShown() && label->bounds().contains(logical)) {
-                    label->click();
-                    return 0;
-                }
+        case WM_LBUTTONDOWN:
+            pressedLink_ = linkAt(lParam);
             break;
-        }
+        case WM_LBUTTONUP:
+            // A click is a press and a release on the same link.
+            if (WindowlessLabel* link = linkAt(lParam); link && link == std::exchange(pressedLink_, nullptr)) {
+                link->click();
+                return 0;
+            }
+            break;
         case WM_CTLCOLORBTN:
             // Around a button's rounded corners the window's own background shows.
             return reinterpret_cast<LRESULT>(backgroundBrush());

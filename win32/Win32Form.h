@@ -98,6 +98,8 @@ private:
     void layoutChildren();
     void closeRequested();
     bool command(WORD id, WORD code);
+    // The link label under a point of the client area (device pixels), if any.
+    WindowlessLabel* linkAt(LPARAM clientPoint) const;
     void restoreFocus();
     HBRUSH backgroundBrush();
 
@@ -132,6 +134,7 @@ private:
     // Our own invalidations since the last paint: a paint beyond them is the system's, an exposure.
     Region ownInvalid_;
     bool minimised_ = false;
+    WindowlessLabel* pressedLink_ = nullptr;
     // Fonts at the present dpi, by design; made again when it changes.
     std::map<const FontDesign*, HFONT> fonts_;
     HBRUSH background_ = nullptr;

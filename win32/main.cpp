@@ -53,7 +53,10 @@ int runGame(HINSTANCE instance)
     }
     program.table().show();
     frontEnd.stateMayHaveChanged();
-    return frontEnd.run();
+    const int code = frontEnd.run();
+    // The windows go after this, and the state file before them.
+    frontEnd.setStateObserver({});
+    return code;
 }
 
 } // namespace

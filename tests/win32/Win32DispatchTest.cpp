@@ -21,6 +21,7 @@ class HookedWindow : public TForm
 public:
     explicit HookedWindow(FrontEnd& frontEnd) : TForm(frontEnd, TableLayout::Form)
     {
+        message = add<TLabel>(TableLayout::labMessage);
         anteUp = add<TButton>(TableLayout::cmdAnteUp);
         stand = add<TButton>(TableLayout::cmdStand);
         stand->show();
@@ -34,6 +35,7 @@ public:
         };
     }
 
+    TLabel* message;
     TButton* anteUp;
     TButton* stand;
     TMainMenu* menu;
@@ -126,6 +128,26 @@ TEST_F(Win32DispatchTest, ADisabledWindowsKeysPassTheHookBy)
     serve();
     EnableWindow(table(), TRUE);
     EXPECT_TRUE(window.asked.empty());
+}
+
+// As on the Linux desktop: what the window system uncovers is painted afresh from the hand's state,
+// even where only a label lies; what the program itself changed is put on the screen as drawn.
+TEST_F(Win32DispatchTest, OnlyWhatTheSystemInvalidatesIsPaintedAfresh)
+{
+    int paints = 0;
+    window.onPaint = [&paints] { ++paints; };
+    UpdateWindow(table());
+    paints = 0;
+
+    window.message->setCaption("Place ante to deal");
+    window.canvasChanged({24, 24, 71, 96});
+    UpdateWindow(table());
+    EXPECT_EQ(paints, 0);
+
+    const RECT line = Win32Layout::deviceRect(TableLayout::labMessage.bounds, peer().dpi());
+    InvalidateRect(table(), &line, FALSE);
+    UpdateWindow(table());
+    EXPECT_EQ(paints, 1);
 }
 
 TEST_F(Win32DispatchTest, TheAcceleratorsAreTheMenusShortcuts)
