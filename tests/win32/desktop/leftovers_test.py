@@ -19,12 +19,13 @@ import wine_desktop as wd
 
 
 def hold(prefix, dpi, bin_dir, started, end):
-    """A desktop with a window on it; says so in `started`, then waits to be killed or ends."""
+    """A desktop with a window on it; names its scratch folder in `started`, then waits to be
+    killed or ends."""
     with wd.Desktop(prefix, int(dpi), bin_dir) as desktop:
         desktop.start(os.path.join(desktop.bin_dir, "BareWindow.exe"))
         desktop.window("BareWindow")
         with open(started + ".new", "w") as said:
-            said.write(desktop.env["DISPLAY"])
+            said.write(desktop.scratch)
         os.rename(started + ".new", started)
         if end:
             return
@@ -92,6 +93,9 @@ class LeftoversTest(unittest.TestCase):
             if script.poll() is None:
                 script.kill()
                 script.wait()
+        # A script killed outright leaves its scratch folder; the test takes it away.
+        with open(started) as said:
+            self.addCleanup(wd.shutil.rmtree, said.read(), True)
         try:
             wd.wait_until(lambda: not probed(probe), "nothing left running", bound=20)
         except wd.Timeout:
