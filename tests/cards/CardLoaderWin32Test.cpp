@@ -70,9 +70,13 @@ class TemporaryFolder
 public:
     explicit TemporaryFolder(const std::wstring& inside = L"")
     {
+        // Wine gives its processes small numbers that come again in later runs, and a folder that
+        // held a loaded library may have outlived its run: a name in use is passed over.
         static int made = 0;
-        top_ = fs::temp_directory_path()
-               / (L"gapjack-cards-" + std::to_wstring(::GetCurrentProcessId()) + L"-" + std::to_wstring(++made));
+        do
+            top_ = fs::temp_directory_path()
+                   / (L"gapjack-cards-" + std::to_wstring(::GetCurrentProcessId()) + L"-" + std::to_wstring(++made));
+        while (fs::exists(top_));
         path_ = inside.empty() ? top_ : top_ / inside;
         // Wine hands out the same small process numbers again, and a folder whose library was
         // still held when its test ended stays behind: one of the same name may be there.

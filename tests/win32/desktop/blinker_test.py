@@ -35,8 +35,10 @@ class BlinkerTest(unittest.TestCase):
             if game_over(state):
                 break
             limit = stake_limit(money(state, "labAccount"))
-            game.key(*["Page_Up"] * ((limit - money(state, "labAnte")) // 5))
-            game.wait_for(lambda s: money(s, "labAnte") == limit, f"the ante at {limit}")
+            raises = (limit - money(state, "labAnte")) // 5
+            if raises > 0:
+                game.key(*["Page_Up"] * raises)
+                game.wait_for(lambda s: money(s, "labAnte") == limit, f"the ante at {limit}")
             hand = wd.next_hand(int(state["HandNo"]))
             game.key("Return")
             state = game.wait_for(lambda s: flag(s, "Idle") and int(s["HandNo"]) == hand, "the deal")
