@@ -78,9 +78,6 @@ public:
                    / (L"gapjack-cards-" + std::to_wstring(::GetCurrentProcessId()) + L"-" + std::to_wstring(++made));
         while (fs::exists(top_));
         path_ = inside.empty() ? top_ : top_ / inside;
-        // Wine hands out the same small process numbers again, and a folder whose library was
-        // still held when its test ended stays behind: one of the same name may be there.
-        fs::remove_all(top_);
         fs::create_directories(path_);
     }
     ~TemporaryFolder()
