@@ -33,7 +33,8 @@ gapjack_start_display() {
   # -displayfd picks a free display itself, so several scripts can start servers at once.
   Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp 3>"$numberFile" </dev/null >/dev/null 2>&1 &
   GAPJACK_XVFB_PID=$!
-  for tries in $(seq 100); do
+  # Bounds that a loaded machine, starting several servers at once, stays well inside.
+  for tries in $(seq 300); do
     grep -q '^[0-9]' "$numberFile" && break
     kill -0 "$GAPJACK_XVFB_PID" 2>/dev/null || break
     sleep 0.1
@@ -68,7 +69,7 @@ gapjack_start_window_manager() {
   local tries
   openbox --sm-disable </dev/null >/dev/null 2>&1 &
   GAPJACK_WM_PID=$!
-  for tries in $(seq 100); do
+  for tries in $(seq 400); do
     xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
     kill -0 "$GAPJACK_WM_PID" 2>/dev/null || break
     sleep 0.05

@@ -65,7 +65,8 @@ expectTable() {
   local name=$1 prefix=$2 shown status
   startProgram "$@"
   shown=$(gapjack_accessible_windows 20 || true)
-  grep -qFx 'frame|Gapjack' <<<"$shown" || fail "$name" "no table window; shown: $shown"
+  grep -qFx 'frame|Gapjack' <<<"$shown" || fail "$name" "no table window; shown: $shown
+the program said: $(cat "$work/$name.log")"
   grep -qFx '  status bar|Place ante to deal' <<<"$shown" || fail "$name" "the table does not wait for the ante"
   grep -q '^alert|' <<<"$shown" && fail "$name" "a message box showed"
   gapjack_press_keys ctrl+q
