@@ -1,14 +1,17 @@
 # cmake -DSOURCE_DIR=… -DHOST_BUILD=… -P HostPicturesBuild.cmake
 # Run by the Windows build: brings CardFaces.dll's pictures and the program's icon up to date in
-# the native build tree, configuring that tree first if it is new, as only the native build has
-# their drawing code (Qt). One build of the native tree for both, as two at once would collide.
+# the native build tree, as only the native build has their drawing code (Qt). One build of the
+# native tree for both, as two at once would collide. The tree is configured first, also when it
+# exists: one made from older sources would lack the targets asked for.
+set(new_tree_settings)
 if(NOT EXISTS ${HOST_BUILD}/CMakeCache.txt)
   message(STATUS "Configuring the native build in ${HOST_BUILD}, which draws the pictures")
-  execute_process(COMMAND ${CMAKE_COMMAND} -S ${SOURCE_DIR} -B ${HOST_BUILD} -DCMAKE_BUILD_TYPE=RelWithDebInfo
-                  RESULT_VARIABLE failed)
-  if(failed)
-    message(FATAL_ERROR "The native build in ${HOST_BUILD} could not be configured (see above)")
-  endif()
+  set(new_tree_settings -DCMAKE_BUILD_TYPE=RelWithDebInfo)
+endif()
+execute_process(COMMAND ${CMAKE_COMMAND} -S ${SOURCE_DIR} -B ${HOST_BUILD} ${new_tree_settings}
+                OUTPUT_QUIET RESULT_VARIABLE failed)
+if(failed)
+  message(FATAL_ERROR "The native build in ${HOST_BUILD} could not be configured (see above)")
 endif()
 execute_process(COMMAND ${CMAKE_COMMAND} --build ${HOST_BUILD} --target scaled_pictures windows_icon
                 RESULT_VARIABLE failed)

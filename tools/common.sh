@@ -64,7 +64,8 @@ gapjack_configure_windows() {
   # The toolchain counts only when the tree is first made; CMake warns if it is given again.
   local toolchain=()
   [ -f "$build/CMakeCache.txt" ] || toolchain=(--toolchain "$GAPJACK_ROOT/cmake/mingw-w64.cmake")
+  # The front-end is named, so a tree first made before the Windows window existed builds it too.
   cmake -S "$GAPJACK_ROOT" -B "$build" "${toolchain[@]}" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DGAPJACK_HOST_BUILD="$GAPJACK_BUILD" >/dev/null || return 1
+    -DGAPJACK_FRONTEND=win32 -DGAPJACK_HOST_BUILD="$GAPJACK_BUILD" >/dev/null || return 1
   echo "$build"
 }
