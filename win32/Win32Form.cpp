@@ -464,8 +464,6 @@ void Win32Form::invalidate(Rect logical)
 {
     if (!window_)
         return;
-    // A pixel more on each side: the way back from device pixels may round outwards.
-    ownInvalid_.add({logical.left - 1, logical.top - 1, logical.width + 2, logical.height + 2});
     const RECT box = deviceRect(logical, dpi_);
     InvalidateRect(window_, &box, FALSE);
 }
@@ -487,33 +485,73 @@ void Win32Form::forgetImage(const WindowlessImage* image)
     images_.erase(std::remove(images_.begin(), images_.end(), image), images_.end());
 }
 
+namespace {
+
+// A GDI region, deleted however its owner's scope ends.
+struct RegionHandle
+{
+    HRGN handle = CreateRectRgn(0, 0, 0, 0);
+    RegionHandle() = default;
+    RegionHandle(const RegionHandle&) = delete;
+    RegionHandle& operator=(const RegionHandle&) = delete;
+    ~RegionHandle()
+    {
+        if (handle)
+            DeleteObject(handle);
+    }
+};
+
+// BeginPaint and its EndPaint, which validates the window even when the paint fails: a fault then
+// costs one paint, not a WM_PAINT for ever.
+class PaintScope
+{
+public:
+    explicit PaintScope(HWND window) : window_(window), dc_(BeginPaint(window, &paint_)) {}
+    ~PaintScope() { EndPaint(window_, &paint_); }
+    PaintScope(const PaintScope&) = delete;
+    PaintScope& operator=(const PaintScope&) = delete;
+
+    HDC dc() const { return dc_; }
+    const RECT& dirty() const { return paint_.rcPaint; }
+
+private:
+    HWND window_;
+    PAINTSTRUCT paint_{};
+    HDC dc_;
+};
+
+// The logical pixels wholly inside a region of device pixels. A pixel that the system asks for only
+// in part is put on the screen from the surface all the same.
+Region logicalRegionWithin(HRGN device, int dpi)
+{
+    Region region;
+    const DWORD size = GetRegionData(device, 0, nullptr);
+    if (size == 0)
+        return region;
+    std::vector<char> data(size);
+    auto* rects = reinterpret_cast<RGNDATA*>(data.data());
+    if (!GetRegionData(device, size, rects))
+        return region;
+    const auto* first = reinterpret_cast<const RECT*>(rects->Buffer);
+    for (DWORD i = 0; i < rects->rdh.nCount; ++i)
+        region.add(Win32Layout::logicalRectWithin(first[i], dpi));
+    return region;
+}
+
+} // namespace
+
 void Win32Form::paint()
 {
-    // What needs painting, as the system says before BeginPaint validates it.
-    Region region;
-    HRGN update = CreateRectRgn(0, 0, 0, 0);
-    if (GetUpdateRgn(window_, update, FALSE) > NULLREGION) {
-        const DWORD size = GetRegionData(update, 0, nullptr);
-        std::vector<char> data(size);
-        auto* rects = reinterpret_cast<RGNDATA*>(data.data());
-        if (size && GetRegionData(update, size, rects)) {
-            const auto* first = reinterpret_cast<const RECT*>(rects->Buffer);
-            for (DWORD i = 0; i < rects->rdh.nCount; ++i)
-                region.add(Win32Layout::logicalRect(first[i], dpi_));
-        }
-    }
-    DeleteObject(update);
-    // Whatever the system asks beyond our own invalidations was uncovered or restored.
-    if (!(region - ownInvalid_).isEmpty())
-        form_.exposed();
-    ownInvalid_ = Region();
-
-    PAINTSTRUCT paint{};
-    HDC dc = BeginPaint(window_, &paint);
+    // What needs painting, as the system says before BeginPaint validates it. The form decides what
+    // it means: its own drawing, a control's repaint, or the table uncovered.
+    const RegionHandle update;
+    const bool someUpdate = update.handle && GetUpdateRgn(window_, update.handle, FALSE) > NULLREGION;
+    const PaintScope paint(window_);
+    HDC dc = paint.dc();
     if (isDialog()) {
-        FillRect(dc, &paint.rcPaint, backgroundBrush());
+        FillRect(dc, &paint.dirty(), backgroundBrush());
     } else {
-        const PixelBuffer& canvas = form_.paintRequested(region);
+        const PixelBuffer& canvas = form_.paintRequested(someUpdate ? logicalRegionWithin(update.handle, dpi_) : Region());
         const BITMAPINFO info = bitmapInfoOf(canvas);
         SetDIBitsToDevice(dc, 0, 0, DWORD(canvas.width()), DWORD(canvas.height()), 0, 0, 0, UINT(canvas.height()),
                           canvas.bits(), &info, DIB_RGB_COLORS);
@@ -522,7 +560,6 @@ void Win32Form::paint()
         image->draw(dc, dpi_);
     for (WindowlessLabel* label : labels_)
         label->draw(dc, dpi_);
-    EndPaint(window_, &paint);
 }
 
 // --- Messages

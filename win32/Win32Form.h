@@ -1,7 +1,6 @@
 #pragma once
 
 #include "FrontEnd.h"
-#include "Region.h"
 #include "Win32Layout.h"
 
 #include <windows.h>
@@ -131,8 +130,6 @@ private:
     std::map<UINT_PTR, TTimer*> timers_;
     std::vector<Placed> placed_;
     std::vector<HWND> keylessButtons_;
-    // Our own invalidations since the last paint: a paint beyond them is the system's, an exposure.
-    Region ownInvalid_;
     bool minimised_ = false;
     WindowlessLabel* pressedLink_ = nullptr;
     // Fonts at the present dpi, by design; made again when it changes.

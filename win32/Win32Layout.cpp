@@ -4,6 +4,8 @@
 #include "KeyCodes.h"
 #include "WideText.h"
 
+#include <algorithm>
+
 namespace Win32Layout {
 
 int scaled(int logical, int dpi)
@@ -27,6 +29,16 @@ Rect logicalRect(const RECT& device, int dpi)
     const int left = device.left * BaseDpi / dpi;
     const int top = device.top * BaseDpi / dpi;
     return {left, top, unscaled(device.right, dpi) - left, unscaled(device.bottom, dpi) - top};
+}
+
+Rect logicalRectWithin(const RECT& device, int dpi)
+{
+    // Device pixels from d on hold the logical pixels from ceil(d / scale) on, up to floor(e / scale).
+    const auto firstWithin = [dpi](int edge) { return (edge * BaseDpi + dpi - 1) / dpi; };
+    const auto endWithin = [dpi](int edge) { return edge * BaseDpi / dpi; };
+    const int left = firstWithin(device.left);
+    const int top = firstWithin(device.top);
+    return {left, top, std::max(endWithin(device.right) - left, 0), std::max(endWithin(device.bottom) - top, 0)};
 }
 
 int fontHeight(const FontDesign& font, int dpi)

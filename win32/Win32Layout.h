@@ -24,6 +24,8 @@ int unscaled(int device, int dpi);
 RECT deviceRect(Rect logical, int dpi);
 // The logical rectangle that covers a device one.
 Rect logicalRect(const RECT& device, int dpi);
+// The logical pixels that lie wholly inside a device rectangle; empty where none does.
+Rect logicalRectWithin(const RECT& device, int dpi);
 // A font's height for CreateFontW: negative, so it is the characters' own height.
 int fontHeight(const FontDesign& font, int dpi);
 

@@ -4,20 +4,14 @@
 #include "QtTableFixture.h"
 
 #include "About.h"
+#include "FrameScript.h"
 #include "QtFormPeer.h"
 #include "ReferencePictures.h"
 
 #include <QBackingStore>
 #include <QTest>
-#include <QTimer>
-
-#include <map>
 
 namespace {
-
-constexpr int TenOfHearts = cardNumber(10, Suit::Hearts);
-constexpr int JackOfClubs = cardNumber(11, Suit::Clubs);
-constexpr int QueenOfSpades = cardNumber(12, Suit::Spades);
 
 class TablePictures : public QtTableFixture
 {
@@ -44,22 +38,11 @@ protected:
         return shown->copy(QRect(QPoint(0, 0), window->size() * ratio));
     }
 
-    ::testing::AssertionResult looksLike(const char* state, QWidget* window = nullptr)
+    ::testing::AssertionResult looksLike(const std::string& state, QWidget* window = nullptr)
     {
         QWidget* shown = window ? window : this->window();
-        const QString name = QStringLiteral("%1-ratio%2").arg(QLatin1String(state)).arg(shown->devicePixelRatio());
+        const QString name = QStringLiteral("%1-ratio%2").arg(QString::fromStdString(state)).arg(shown->devicePixelRatio());
         return references.matches(name, onScreen(shown));
-    }
-
-    // Compares the window at the given waits of the next hand handler with the pictures named.
-    void lookAtWaits(std::map<int, const char*> states)
-    {
-        clock.waits = 0;
-        clock.onWait = [this, states](int wait) {
-            if (const auto state = states.find(wait); state != states.end()) {
-                EXPECT_TRUE(looksLike(state->second)) << "at wait " << wait;
-            }
-        };
     }
 
     // Compared exactly: drawn headless, the window gives the same pixels run after run, in the
@@ -67,49 +50,24 @@ protected:
     const ReferencePictures references{QStringLiteral(TABLE_REFERENCES_DIR)};
 };
 
-TEST_F(TablePictures, AtTheStart)
+// The frames of scripted hands, the whole window with its menu bar; the Windows build compares its
+// own window's table with the table of these same pictures.
+class TableFrames : public TablePictures, public FrameStage, public testing::WithParamInterface<FrameScene>
 {
-    EXPECT_EQ(message(), "Place ante to deal");
-    EXPECT_TRUE(looksLike("start"));
+protected:
+    TForm1& table() override { return *form; }
+    FakeClock& tableClock() override { return clock; }
+    ArrangedDeck& tableDeck() override { return random; }
+    void expectFrame(const std::string& frame) override { EXPECT_TRUE(looksLike(frame)) << frame; }
+};
+
+TEST_P(TableFrames, ShowTheirReferencePictures)
+{
+    GetParam().play(*this);
 }
 
-TEST_F(TablePictures, AHandFromTheDealToItsFlashedOutcome)
-{
-    random.arrange(deckStartingWith({TenOfHearts, JackOfClubs, QueenOfSpades}));
-    // The second wait: the left card turned, the middle and the right face down.
-    lookAtWaits({{2, "deal-left-turned"}});
-    form->cmdAnteUp_Click();
-    EXPECT_EQ(message(), "Spread 1 pays 5:1");
-    EXPECT_TRUE(looksLike("bet-or-stand"));
-
-    // The middle card turns at the first wait; the flashing begins at the second, in the
-    // normal look, and the third shows the flashed look.
-    lookAtWaits({{2, "outcome"}, {3, "outcome-flashed"}});
-    form->cmdStand_Click();
-    EXPECT_EQ(account(), 125);
-}
-
-TEST_F(TablePictures, APairSettledAtOnce)
-{
-    random.arrange(deckWithHands({{7, 3, 7}}));
-    // Two waits for the outer cards, one for the middle card, then the flash.
-    lookAtWaits({{4, "pair"}});
-    form->cmdAnteUp_Click();
-    EXPECT_EQ(account(), 100);
-}
-
-TEST_F(TablePictures, GameOverInBothColourings)
-{
-    form->StartGame(10);
-    random.arrange(deckWithHands({{3, 9, 9}}));
-    form->cmdAnteUp_Click();
-    form->cmdStand_Click();
-    EXPECT_EQ(message(), "Choose Game>Start Again");
-    EXPECT_TRUE(looksLike("game-over"));
-    QMetaObject::invokeMethod(window()->findChild<QTimer*>(QStringLiteral("Blinker")), "timeout");
-    EXPECT_TRUE(form->BlinkOn);
-    EXPECT_TRUE(looksLike("game-over-exchanged"));
-}
+INSTANTIATE_TEST_SUITE_P(Scenes, TableFrames, testing::ValuesIn(frameScenes()),
+                         [](const testing::TestParamInfo<FrameScene>& scene) { return std::string(scene.param.name); });
 
 TEST_F(TablePictures, TheAboutBox)
 {

@@ -10,6 +10,7 @@
 #include <commctrl.h>
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <vector>
 
 namespace {
@@ -130,9 +131,10 @@ TEST_F(Win32DispatchTest, ADisabledWindowsKeysPassTheHookBy)
     EXPECT_TRUE(window.asked.empty());
 }
 
-// As on the Linux desktop: what the window system uncovers is painted afresh from the hand's state,
-// even where only a label lies; what the program itself changed is put on the screen as drawn.
-TEST_F(Win32DispatchTest, OnlyWhatTheSystemInvalidatesIsPaintedAfresh)
+// The form decides what a paint request means, whoever made it: what the program drew, and what the
+// controls repaint behind themselves (a caption changed, a button hidden), go on the screen as they
+// are; what the system asks beyond them, the table uncovered, is painted afresh from the hand.
+TEST_F(Win32DispatchTest, OnlyWhatTheSystemAsksBeyondTheControlsIsPaintedAfresh)
 {
     int paints = 0;
     window.onPaint = [&paints] { ++paints; };
@@ -141,13 +143,45 @@ TEST_F(Win32DispatchTest, OnlyWhatTheSystemInvalidatesIsPaintedAfresh)
 
     window.message->setCaption("Place ante to deal");
     window.canvasChanged({24, 24, 71, 96});
+    window.stand->hide();
     UpdateWindow(table());
     EXPECT_EQ(paints, 0);
 
-    const RECT line = Win32Layout::deviceRect(TableLayout::labMessage.bounds, peer().dpi());
-    InvalidateRect(table(), &line, FALSE);
+    const RECT slot = Win32Layout::deviceRect({24, 24, 77, 108}, peer().dpi());
+    InvalidateRect(table(), &slot, FALSE);
     UpdateWindow(table());
     EXPECT_EQ(paints, 1);
+}
+
+// Dismisses every message box of this thread as it opens, counting them.
+int boxesDismissed = 0;
+HHOOK boxHook = nullptr;
+LRESULT CALLBACK dismissBox(int code, WPARAM wParam, LPARAM lParam)
+{
+    const auto* call = reinterpret_cast<const CWPRETSTRUCT*>(lParam);
+    if (code == HC_ACTION && call->message == WM_INITDIALOG) {
+        ++boxesDismissed;
+        PostMessageW(call->hwnd, WM_COMMAND, IDOK, 0);
+    }
+    return CallNextHookEx(boxHook, code, wParam, lParam);
+}
+
+// A paint that fails is told once, and the window is painted all the same: no paint request stays
+// behind to fail again and again.
+TEST_F(Win32DispatchTest, APaintThatFailsIsToldOnceAndAskedNoMore)
+{
+    UpdateWindow(table());
+    window.onPaint = [] { throw std::runtime_error("The table could not be drawn"); };
+    boxHook = SetWindowsHookExW(WH_CALLWNDPROCRET, dismissBox, nullptr, GetCurrentThreadId());
+    ASSERT_TRUE(boxHook);
+    boxesDismissed = 0;
+    window.exposed();
+    InvalidateRect(table(), nullptr, FALSE);
+    serve();
+    serve();
+    UnhookWindowsHookEx(boxHook);
+    EXPECT_EQ(boxesDismissed, 1);
+    EXPECT_FALSE(GetUpdateRect(table(), nullptr, FALSE));
 }
 
 TEST_F(Win32DispatchTest, TheAcceleratorsAreTheMenusShortcuts)

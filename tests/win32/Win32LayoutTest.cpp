@@ -54,6 +54,29 @@ TEST_P(Win32LayoutTest, LogicalRectsSurviveTheWayThereAndBack)
     }
 }
 
+// What the system asks to have painted, read back as the logical pixels wholly inside it, never
+// reaches beyond the control or the card that asked for it.
+TEST_P(Win32LayoutTest, PaintRequestsReadBackStayWithinWhatAskedForThem)
+{
+    const int dpi = GetParam();
+    for (const Rect& rect : {TableLayout::labMessage.bounds, TableLayout::labAnte.bounds, TableLayout::labAccount.bounds,
+                             TableLayout::Label2.bounds, TableLayout::cmdStand.bounds, TableLayout::UpDown.bounds,
+                             Rect{125, 24, 77, 108}}) {
+        const Rect within = Win32Layout::logicalRectWithin(deviceRect(rect, dpi), dpi);
+        EXPECT_GE(within.left, rect.left);
+        EXPECT_GE(within.top, rect.top);
+        EXPECT_LE(within.right(), rect.right());
+        EXPECT_LE(within.bottom(), rect.bottom());
+        // An edge that falls inside a logical pixel leaves that pixel out.
+        EXPECT_GE(within.width, rect.width - 2);
+        EXPECT_GE(within.height, rect.height - 2);
+    }
+    // One device pixel of a denser screen holds no whole logical one.
+    if (dpi > Win32Layout::BaseDpi) {
+        EXPECT_TRUE(Win32Layout::logicalRectWithin({10, 10, 11, 11}, dpi).isEmpty());
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Scales, Win32LayoutTest, testing::Values(96, 120, 144, 168, 192, 288));
 
 TEST(Win32LayoutFontTest, FontsAreCharacterHeightsScaled)
