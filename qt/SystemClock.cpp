@@ -1,5 +1,7 @@
 #include "SystemClock.h"
 
+#include "TimeOfDayJumps.h"
+
 #include <QCoreApplication>
 #include <QSocketNotifier>
 #include <QTimeZone>
@@ -12,7 +14,6 @@
 #include <unistd.h>
 
 namespace {
-constexpr int MsPerDay = 24 * 60 * 60 * 1000;
 
 // The kernel cancels a wall-clock timer armed this way whenever the clock is set, and its
 // descriptor turns readable; the timer itself lies far enough ahead never to expire in a session.
@@ -84,12 +85,6 @@ void SystemClock::clockWasSet()
 
 int msBeforeTimeOfDayJumps(const QDateTime& now, int maxMs)
 {
-    int ms = std::min(maxMs, MsPerDay - now.time().msecsSinceStartOfDay());
-    // Summer time starts or ends within the wait: wake where the offset changes.
-    if (now.addMSecs(ms).offsetFromUtc() != now.offsetFromUtc()) {
-        const QDateTime change = now.timeZone().nextTransition(now).atUtc;
-        if (change.isValid())
-            ms = static_cast<int>(std::clamp<qint64>(now.msecsTo(change), 0, ms));
-    }
-    return ms;
+    return msBeforeTimeOfDayJumps(now.time().msecsSinceStartOfDay(), maxMs,
+                                  [&now](int ms) -> long long { return now.addMSecs(ms).offsetFromUtc(); });
 }

@@ -39,5 +39,5 @@ private:
 };
 
 // How long a wait of at most maxMs, starting at `now`, may sleep before the local time of day
-// jumps: at midnight, or where the offset from UTC changes.
+// jumps (TimeOfDayJumps.h), in `now`'s time zone.
 int msBeforeTimeOfDayJumps(const QDateTime& now, int maxMs);

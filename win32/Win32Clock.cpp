@@ -1,11 +1,12 @@
 #include "Win32Clock.h"
 
-#include <algorithm>
+#include "TimeOfDayJumps.h"
+
 #include <cstdint>
+#include <utility>
 
 namespace {
 
-constexpr int MsPerDay = 24 * 60 * 60 * 1000;
 constexpr std::int64_t FileTimeUnitsPerMs = 10'000;
 constexpr wchar_t ListenerClass[] = L"GapjackClockListener";
 
@@ -124,25 +125,14 @@ Win32Clock::Served Win32Clock::servePending()
 int msBeforeTimeOfDayJumps(const SYSTEMTIME& utcNow, const TIME_ZONE_INFORMATION& zone, int maxMs)
 {
     const std::int64_t start = fileTimeUnits(utcNow);
-    // The local time, on the same scale, `ms` after the start.
-    const auto localAfter = [&](int ms) {
-        const SYSTEMTIME utc = systemTimeOf(start + ms * FileTimeUnitsPerMs);
+    const auto localAt = [&zone](std::int64_t utcUnits) {
+        const SYSTEMTIME utc = systemTimeOf(utcUnits);
         SYSTEMTIME local{};
-        if (!SystemTimeToTzSpecificLocalTime(&zone, &utc, &local))
-            return start + ms * FileTimeUnitsPerMs;
-        return fileTimeUnits(local);
+        return SystemTimeToTzSpecificLocalTime(&zone, &utc, &local) ? fileTimeUnits(local) : utcUnits;
     };
-    const std::int64_t localStart = localAfter(0);
-    const auto jumpedBy = [&](int ms) { return localAfter(ms) - localStart != ms * FileTimeUnitsPerMs; };
-
-    int ms = std::clamp(maxMs, 0, MsPerDay - msOfDay(systemTimeOf(localStart)));
-    if (ms > 0 && jumpedBy(ms)) {
-        // Summer time starts or ends within the wait: find the first moment it has, halving.
-        int steady = 0;
-        while (ms - steady > 1) {
-            const int middle = steady + (ms - steady) / 2;
-            (jumpedBy(middle) ? ms : steady) = middle;
-        }
-    }
-    return ms;
+    const auto offsetAfter = [&](int ms) -> long long {
+        const std::int64_t utcUnits = start + ms * FileTimeUnitsPerMs;
+        return localAt(utcUnits) - utcUnits;
+    };
+    return msBeforeTimeOfDayJumps(msOfDay(systemTimeOf(localAt(start))), maxMs, offsetAfter);
 }

@@ -43,5 +43,5 @@ private:
 };
 
 // How long a wait of at most maxMs that starts at `utcNow` may block before the local time of day
-// in `zone` jumps: at local midnight, or where summer time starts or ends.
+// in `zone` jumps (TimeOfDayJumps.h).
 int msBeforeTimeOfDayJumps(const SYSTEMTIME& utcNow, const TIME_ZONE_INFORMATION& zone, int maxMs);
