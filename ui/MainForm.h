@@ -26,11 +26,8 @@ class TfrmAbout;
 //                          the message line announces them
 // Beside it: Controls.h, the controls and the form with its surface and paint rule;
 // FrontEnd.h, what a front-end supplies; GameProgram.h, the start-up order.
-// A front-end shows it through the peers of its controls: qt/ on the Linux desktop (the window's
-// peer in QtFormPeer.h, the controls' in QtControls.h; the key filter in MainWindow.cpp, which
-// leaves the keys to the menu bar while it holds them, MenuBarKeyboard.h; the announcing message
-// line in MessageLine.h, the hand buttons in HandButton.h, the paint in TableArea.cpp, the browser
-// in QtBrowser.h); the tests of the game show it on a recording fake
+// A front-end shows it through the peers of its controls and decides none of its rules: qt/ on the
+// Linux desktop, win32/ on Windows, and the recording fake the tests of the game play it on
 // (tests/support/FakeFrontEnd.h).
 class TForm1 : public TForm
 {

@@ -26,45 +26,125 @@ inline constexpr Rgb Lime{0, 255, 0};
 inline constexpr Rgb WindowText{0, 0, 0};
 inline constexpr Rgb ButtonFace{240, 240, 240};
 
-inline constexpr FontDesign Large{"Arial", 19, true};
-inline constexpr FontDesign Small{"Arial", 13, true};
-inline constexpr FontDesign SmallUnderlined{"Arial", 13, true, false, true};
-inline constexpr FontDesign OnButtons{"Arial", 16, true};
+inline constexpr FontDesign Large{.face = "Arial", .pixelSize = 19, .bold = true};
+inline constexpr FontDesign Small{.face = "Arial", .pixelSize = 13, .bold = true};
+inline constexpr FontDesign SmallUnderlined{.face = "Arial", .pixelSize = 13, .bold = true, .underline = true};
+inline constexpr FontDesign OnButtons{.face = "Arial", .pixelSize = 16, .bold = true};
 
-inline constexpr FormDesign Form{"Form1", ApplicationTitle, FormDesign::Kind::MainWindow, {TableWidth, TableHeight},
-                                 {197, 165}, FormDesign::Background::Fixed, Black, Yellow};
+inline constexpr FormDesign Form{.name = "Form1",
+                                 .caption = ApplicationTitle,
+                                 .kind = FormDesign::Kind::MainWindow,
+                                 .clientSize = {TableWidth, TableHeight},
+                                 .firstPosition = {197, 165},
+                                 .background = FormDesign::Background::Fixed,
+                                 .colour = Black,
+                                 .fontColour = Yellow};
 
 // The message line, which a screen reader also hears the news of each step through.
-inline const LabelDesign labMessage{"labMessage", {24, 136, 273, 26}, "", &Large, Yellow, Black,
-                                    false, Across::Centre, Down::Centre, false, false, false, false, true};
-inline const LabelDesign labAnte{"labAnte", {115, 178, 74, 26}, "", &Large, WindowText, Yellow,
-                                 false, Across::Centre, Down::Centre};
-inline const LabelDesign labAccount{"labAccount", {216, 178, 91, 26}, "", &Large, WindowText, Red,
-                                    false, Across::Centre, Down::Centre};
-inline const LabelDesign Label1{"Label1", {98, 212, 112, 16}, "Brought to you by", &Small, Yellow, Black,
-                                false, Across::Left, Down::Centre, false, true};
-inline const LabelDesign Label2{"Label2", {38, 228, 249, 16}, MakerWebAddress, &SmallUnderlined, Lime, Black,
-                                false, Across::Left, Down::Centre, true, false, true, true};
+inline const LabelDesign labMessage{.name = "labMessage",
+                                    .bounds = {24, 136, 273, 26},
+                                    .caption = "",
+                                    .font = &Large,
+                                    .fontColour = Yellow,
+                                    .colour = Black,
+                                    .transparent = false,
+                                    .across = Across::Centre,
+                                    .down = Down::Centre,
+                                    .messageLine = true};
+inline const LabelDesign labAnte{.name = "labAnte",
+                                 .bounds = {115, 178, 74, 26},
+                                 .caption = "",
+                                 .font = &Large,
+                                 .fontColour = WindowText,
+                                 .colour = Yellow,
+                                 .transparent = false,
+                                 .across = Across::Centre,
+                                 .down = Down::Centre};
+inline const LabelDesign labAccount{.name = "labAccount",
+                                    .bounds = {216, 178, 91, 26},
+                                    .caption = "",
+                                    .font = &Large,
+                                    .fontColour = WindowText,
+                                    .colour = Red,
+                                    .transparent = false,
+                                    .across = Across::Centre,
+                                    .down = Down::Centre};
+inline const LabelDesign Label1{.name = "Label1",
+                                .bounds = {98, 212, 112, 16},
+                                .caption = "Brought to you by",
+                                .font = &Small,
+                                .fontColour = Yellow,
+                                .colour = Black,
+                                .transparent = false,
+                                .across = Across::Left,
+                                .down = Down::Centre,
+                                .autoSize = true};
+inline const LabelDesign Label2{.name = "Label2",
+                                .bounds = {38, 228, 249, 16},
+                                .caption = MakerWebAddress,
+                                .font = &SmallUnderlined,
+                                .fontColour = Lime,
+                                .colour = Black,
+                                .transparent = false,
+                                .across = Across::Left,
+                                .down = Down::Centre,
+                                .wordWrap = true,
+                                .fitHeight = true,
+                                .link = true};
 // Holds the table's background picture; never shown.
-inline constexpr ImageDesign imgBackGround{"imgBackGround", {0, 0, 10, 10}, false};
+inline constexpr ImageDesign imgBackGround{.name = "imgBackGround", .bounds = {0, 0, 10, 10}, .shown = false};
 // The hand buttons take no key of their own: a key the hook passes on never plays a hand.
-inline const ButtonDesign cmdAnteUp{"cmdAnteUp", {14, 178, 91, 26}, "Ante Up", &OnButtons, WindowText, ButtonFace,
-                                    true, false, false};
-inline const ButtonDesign cmdDouble{"cmdDouble", {14, 178, 91, 26}, "Bet", &OnButtons, WindowText, ButtonFace,
-                                    false, false, false};
-inline const ButtonDesign cmdStand{"cmdStand", {115, 178, 91, 26}, "Stand", &OnButtons, WindowText, ButtonFace,
-                                   false, false, false};
-inline const UpDownDesign UpDown{"UpDown", {189, 178, 17, 26}, MinimumAnte, stakeLimitFor(StartingAccount), AnteStep,
-                                 MinimumAnte, "Ante", "Raise the ante", "Lower the ante", WindowText, ButtonFace};
+inline const ButtonDesign cmdAnteUp{.name = "cmdAnteUp",
+                                    .bounds = {14, 178, 91, 26},
+                                    .caption = "Ante Up",
+                                    .font = &OnButtons,
+                                    .fontColour = WindowText,
+                                    .colour = ButtonFace,
+                                    .shown = true,
+                                    .isDefault = false,
+                                    .ownKeys = false};
+inline const ButtonDesign cmdDouble{.name = "cmdDouble",
+                                    .bounds = {14, 178, 91, 26},
+                                    .caption = "Bet",
+                                    .font = &OnButtons,
+                                    .fontColour = WindowText,
+                                    .colour = ButtonFace,
+                                    .shown = false,
+                                    .isDefault = false,
+                                    .ownKeys = false};
+inline const ButtonDesign cmdStand{.name = "cmdStand",
+                                   .bounds = {115, 178, 91, 26},
+                                   .caption = "Stand",
+                                   .font = &OnButtons,
+                                   .fontColour = WindowText,
+                                   .colour = ButtonFace,
+                                   .shown = false,
+                                   .isDefault = false,
+                                   .ownKeys = false};
+inline const UpDownDesign UpDown{.name = "UpDown",
+                                 .bounds = {189, 178, 17, 26},
+                                 .min = MinimumAnte,
+                                 .max = stakeLimitFor(StartingAccount),
+                                 .increment = AnteStep,
+                                 .position = MinimumAnte,
+                                 .accessibleName = "Ante",
+                                 .upAccessibleName = "Raise the ante",
+                                 .downAccessibleName = "Lower the ante",
+                                 .fontColour = WindowText,
+                                 .colour = ButtonFace};
 
 inline constexpr const char* Blinker = "Blinker";
 inline constexpr int BlinkerIntervalMs = GamePace::BlinkerIntervalMs;
 
 inline constexpr const char* MainMenu1 = "MainMenu1";
 inline const std::vector<MenuDesign> Menus{
-    {{"Game1", "&Game"},
-     {{"New1", "Start &Again", {KeyCode::letter('N'), true}}, {"N2", "-"}, {"Quit1", "&Quit", {KeyCode::letter('Q'), true}}}},
-    {{"Help1", "&Help"}, {{"Howtoplay1", "&Contents", {KeyCode::F1}}, {"AboutGapjack1", "&About..."}}},
+    {.title = {.name = "Game1", .caption = "&Game"},
+     .entries = {{.name = "New1", .caption = "Start &Again", .shortCut = {.key = KeyCode::letter('N'), .ctrl = true}},
+                 {.name = "N2", .caption = "-"},
+                 {.name = "Quit1", .caption = "&Quit", .shortCut = {.key = KeyCode::letter('Q'), .ctrl = true}}}},
+    {.title = {.name = "Help1", .caption = "&Help"},
+     .entries = {{.name = "Howtoplay1", .caption = "&Contents", .shortCut = {.key = KeyCode::F1}},
+                 {.name = "AboutGapjack1", .caption = "&About..."}}},
 };
 
 // Tab moves among the shown buttons in this order; the stepper is no stop.
