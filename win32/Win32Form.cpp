@@ -370,7 +370,10 @@ void Win32Form::showModal()
     ShowWindow(window_, SW_SHOWNORMAL);
     SetForegroundWindow(window_);
     restoreFocus();
+    // The boxes raised meanwhile are this window's, for it is the one in use.
+    frontEnd_.modalStarted(this);
     frontEnd_.runModalLoop(modalDone_);
+    frontEnd_.modalEnded(this);
     // The owner is enabled before the box goes, so that the system hands the activation back to it.
     if (ownerWindow)
         EnableWindow(ownerWindow, TRUE);
