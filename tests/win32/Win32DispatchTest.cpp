@@ -31,7 +31,7 @@ public:
         find<TMenuItem>("Howtoplay1")->onClick = [this] { ++helpChosen; };
         onShortCut = [this](int key) {
             asked.push_back(key);
-            return consume;
+            return consume && !(gameKeysOnly && key == KeyCode::Other);
         };
     }
 
@@ -40,6 +40,8 @@ public:
     TButton* stand;
     TMainMenu* menu;
     bool consume = true;
+    // As the table's own hook: keys other than the game's are passed on.
+    bool gameKeysOnly = false;
     std::vector<int> asked;
     int anteUps = 0;
     int helpChosen = 0;
@@ -66,9 +68,9 @@ protected:
         return nullptr;
     }
     // Posts a key press to the window with the focus, and serves the queue through the dispatch.
-    void press(UINT key, UINT message = WM_KEYDOWN)
+    void press(UINT key, UINT message = WM_KEYDOWN, LPARAM data = 1)
     {
-        PostMessageW(GetFocus(), message, key, 1);
+        PostMessageW(GetFocus(), message, key, data);
         serve();
     }
     void serve()
@@ -128,6 +130,76 @@ TEST_F(Win32DispatchTest, ADisabledWindowsKeysPassTheHookBy)
     serve();
     EnableWindow(table(), TRUE);
     EXPECT_TRUE(window.asked.empty());
+}
+
+// Keys with Alt: Alt+Space opens the window menu, and a key the hook consumed, never seen by the
+// window, does not make the release of Alt after it look like Alt pressed alone, which would
+// enter the menu bar, where a running hand would wait until Escape.
+struct MenuModes
+{
+    int entered = 0;    // the menu mode, in the menu bar or the window menu
+    int windowMenu = 0; // the window menu opened
+};
+MenuModes menuModes;
+HHOOK menuHook = nullptr;
+
+LRESULT CALLBACK recordMenuModes(int code, WPARAM wParam, LPARAM lParam)
+{
+    const auto* call = reinterpret_cast<const CWPSTRUCT*>(lParam);
+    if (code == HC_ACTION) {
+        if (call->message == WM_INITMENUPOPUP && HIWORD(call->lParam))
+            ++menuModes.windowMenu;
+        else if (call->message == WM_ENTERMENULOOP)
+            ++menuModes.entered;
+        else if (call->message == WM_ENTERIDLE)
+            EndMenu();
+    }
+    return CallNextHookEx(menuHook, code, wParam, lParam);
+}
+
+TEST_F(Win32DispatchTest, AltKeysOpenTheWindowMenuAndLeaveNoMenuModeBehind)
+{
+    // Key data as the keyboard sends it: Alt held, and a release.
+    constexpr LPARAM WithAlt = 0x20000001;
+    constexpr LPARAM Released = LPARAM(0xC0000001);
+    struct Key
+    {
+        UINT message;
+        UINT key;
+    };
+    const Key altDown{WM_SYSKEYDOWN, VK_MENU}, altUp{WM_SYSKEYUP, VK_MENU};
+    struct Case
+    {
+        const char* what;
+        std::vector<Key> keys;
+        int entered;
+        int windowMenu;
+    };
+    const Case cases[] = {
+        {"Alt alone", {altDown, altUp}, 1, 0},
+        {"Alt+Space", {altDown, {WM_SYSKEYDOWN, VK_SPACE}, {WM_SYSKEYUP, VK_SPACE}, altUp}, 1, 1},
+        {"Alt+Enter, Alt released first", {altDown, {WM_SYSKEYDOWN, VK_RETURN}, altUp, {WM_KEYUP, VK_RETURN}}, 0, 0},
+        {"Alt+Enter, Enter released first", {altDown, {WM_SYSKEYDOWN, VK_RETURN}, {WM_SYSKEYUP, VK_RETURN}, altUp}, 0, 0},
+        {"Alt+Shift", {altDown, {WM_SYSKEYDOWN, VK_SHIFT}, altUp, {WM_KEYUP, VK_SHIFT}}, 0, 0},
+        {"Alt alone after Alt+Enter", {altDown, {WM_SYSKEYDOWN, VK_RETURN}, altUp, {WM_KEYUP, VK_RETURN}, altDown, altUp}, 1, 0},
+    };
+    window.consume = true;
+    window.gameKeysOnly = true;
+    menuHook = SetWindowsHookExW(WH_CALLWNDPROC, recordMenuModes, nullptr, GetCurrentThreadId());
+    ASSERT_TRUE(menuHook);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        menuModes = {};
+        SetFocus(button("cmdAnteUp"));
+        for (const Key& key : c.keys) {
+            const bool release = key.message == WM_KEYUP || key.message == WM_SYSKEYUP;
+            const bool alt = key.message == WM_SYSKEYDOWN || key.message == WM_SYSKEYUP;
+            press(key.key, key.message, (release ? Released : 1) | (alt ? WithAlt : 0));
+        }
+        EXPECT_EQ(menuModes.entered, c.entered);
+        EXPECT_EQ(menuModes.windowMenu, c.windowMenu);
+    }
+    UnhookWindowsHookEx(menuHook);
 }
 
 // As on the Linux desktop: what the window system uncovers is painted afresh from the hand's state,
