@@ -634,10 +634,12 @@ LRESULT Win32Form::handle(UINT message, WPARAM wParam, LPARAM lParam)
             }
             return 0;
         case WM_NEXTDLGCTL: {
-            // Tab, from the dialog keys; a window that is no dialog box moves the focus itself.
+            // Tab and the arrows, from the dialog keys; a window that is no dialog box moves the
+            // focus itself. Never onto a stepper, where it would not show: the stepper's keys are
+            // the table's own, through the key hook.
             HWND next = lParam ? reinterpret_cast<HWND>(wParam)
                                : GetNextDlgTabItem(window_, GetFocus() == window_ ? nullptr : GetFocus(), wParam != 0);
-            if (next && next != window_) {
+            if (next && next != window_ && !steppers_.count(next)) {
                 focusWanted_ = next;
                 SetFocus(next);
             }

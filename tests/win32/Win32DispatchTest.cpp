@@ -14,8 +14,8 @@
 
 namespace {
 
-// The table's menu and its hand buttons Ante Up and Stand, both shown, with a key hook that
-// consumes what the test says and records every key it is asked about.
+// The table's menu, its hand buttons Ante Up and Stand, both shown, and the ante's stepper, with a
+// key hook that consumes what the test says and records every key it is asked about.
 class HookedWindow : public TForm
 {
 public:
@@ -25,6 +25,7 @@ public:
         anteUp = add<TButton>(TableLayout::cmdAnteUp);
         stand = add<TButton>(TableLayout::cmdStand);
         stand->show();
+        add<TUpDown>(TableLayout::UpDown);
         setTabOrder({anteUp, stand});
         menu = addMenu("MainMenu1", TableLayout::Menus);
         anteUp->onClick = [this] { ++anteUps; };
@@ -130,6 +131,26 @@ TEST_F(Win32DispatchTest, ADisabledWindowsKeysPassTheHookBy)
     serve();
     EnableWindow(table(), TRUE);
     EXPECT_TRUE(window.asked.empty());
+}
+
+// The arrows that the hook passes on (Down at the least ante, Up at the stake limit, Left, Right)
+// move the focus among the shown buttons as on the Linux desktop, never onto the stepper, where it
+// would not show.
+TEST_F(Win32DispatchTest, ArrowKeysPassedOnNeverTakeTheFocusToTheStepper)
+{
+    window.consume = false;
+    for (const bool standShown : {false, true}) {
+        SCOPED_TRACE(standShown ? "Ante Up and Stand" : "Ante Up alone");
+        window.stand->setVisible(standShown);
+        SetFocus(button("cmdAnteUp"));
+        for (const UINT key : {VK_DOWN, VK_RIGHT, VK_UP, VK_LEFT, VK_DOWN}) {
+            press(key);
+            EXPECT_NE(GetFocus(), button("UpDown")) << key;
+            if (!standShown) {
+                EXPECT_EQ(GetFocus(), button("cmdAnteUp")) << key;
+            }
+        }
+    }
 }
 
 // Keys with Alt: Alt+Space opens the window menu, and a key the hook consumed, never seen by the
