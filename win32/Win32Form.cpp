@@ -111,7 +111,9 @@ Win32Form::Win32Form(Win32FrontEnd& frontEnd, TForm& form, const FormDesign& des
     : frontEnd_(frontEnd), form_(form), design_(design), owner_(owner)
 {
     const bool dialog = isDialog();
-    style_ = dialog ? WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN
+    // A dialog box's frame is sizeable, with the system menu and the close button only; its
+    // controls keep their places.
+    style_ = dialog ? WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | WS_CLIPCHILDREN
                     : WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN;
     exStyle_ = dialog ? WS_EX_DLGMODALFRAME : 0;
     const wchar_t* className = dialog ? DialogClass : TableClass;

@@ -1,4 +1,4 @@
-// The About box on Windows over a table window: the boxes raised from it.
+// The About box on Windows over a table window: the boxes raised from it, and its frame.
 #include "About.h"
 #include "Controls.h"
 #include "TableLayout.h"
@@ -99,6 +99,44 @@ TEST_F(Win32AboutBoxTest, BoxesRaisedFromTheBoxAreItsOwnAndEveryWindowWaitsForTh
     }
     UnhookWindowsHookEx(hook);
     SetEnvironmentVariableW(L"GAPJACK_TEST_BROWSER", nullptr);
+}
+
+TEST_F(Win32AboutBoxTest, TheFrameIsSizeableAndTheControlsKeepTheirPlaces)
+{
+    const LONG style = GetWindowLongW(aboutWindow, GWL_STYLE);
+    EXPECT_TRUE(style & WS_THICKFRAME);
+    EXPECT_EQ(style & (WS_CAPTION | WS_SYSMENU), WS_CAPTION | WS_SYSMENU);
+    EXPECT_FALSE(style & (WS_MINIMIZEBOX | WS_MAXIMIZEBOX));
+
+    RECT client{};
+    GetClientRect(aboutWindow, &client);
+    EXPECT_EQ(client.right, scaled(299, dpi()));
+    EXPECT_EQ(client.bottom, scaled(157, dpi()));
+    if (dpi() == Win32Layout::BaseDpi) {
+        // Wine's sizeable frame is the one the box was designed with.
+        RECT outer{};
+        GetWindowRect(aboutWindow, &outer);
+        EXPECT_EQ(outer.right - outer.left, 307);
+        EXPECT_EQ(outer.bottom - outer.top, 184);
+    }
+
+    HWND ok = FindWindowExW(aboutWindow, nullptr, L"BUTTON", nullptr);
+    ASSERT_TRUE(ok);
+    auto placeOf = [](HWND control) {
+        RECT box{};
+        GetWindowRect(control, &box);
+        MapWindowPoints(nullptr, GetParent(control), reinterpret_cast<POINT*>(&box), 2);
+        return box;
+    };
+    const RECT before = placeOf(ok);
+    RECT outer{};
+    GetWindowRect(aboutWindow, &outer);
+    SetWindowPos(aboutWindow, nullptr, 0, 0, outer.right - outer.left + 120, outer.bottom - outer.top + 80,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    GetClientRect(aboutWindow, &client);
+    EXPECT_EQ(client.right, scaled(299, dpi()) + 120);
+    const RECT after = placeOf(ok);
+    EXPECT_TRUE(EqualRect(&before, &after));
 }
 
 } // namespace
