@@ -298,17 +298,16 @@ void Win32Form::fitClientArea()
 
 void Win32Form::placeFrame(Point logicalCorner)
 {
-    if (isDialog()) {
-        moveFrame(logicalCorner);
-        return;
-    }
     RECT outer{};
     GetWindowRect(window_, &outer);
     const Point wanted{scaled(logicalCorner.x, dpi_), scaled(logicalCorner.y, dpi_)};
-    MONITORINFO monitor{};
-    monitor.cbSize = sizeof monitor;
-    GetMonitorInfoW(MonitorFromPoint({wanted.x, wanted.y}, MONITOR_DEFAULTTONEAREST), &monitor);
-    const Point corner = frameCornerOnScreen(wanted, rectOf(outer).size(), rectOf(monitor.rcWork));
+    Point corner = wanted;
+    if (!isDialog()) {
+        MONITORINFO monitor{};
+        monitor.cbSize = sizeof monitor;
+        GetMonitorInfoW(MonitorFromPoint({wanted.x, wanted.y}, MONITOR_DEFAULTTONEAREST), &monitor);
+        corner = frameCornerOnScreen(wanted, rectOf(outer).size(), rectOf(monitor.rcWork));
+    }
     SetWindowPos(window_, nullptr, corner.x, corner.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
@@ -317,11 +316,16 @@ double Win32Form::devicePixelRatio() const
     return double(dpi_) / Win32Layout::BaseDpi;
 }
 
+int Win32Form::placingDpi() const
+{
+    return owner_ ? owner_->dpi() : dpi_;
+}
+
 Rect Win32Form::frameGeometry() const
 {
     RECT outer{};
     GetWindowRect(window_, &outer);
-    return Win32Layout::logicalRect(outer, dpi_);
+    return Win32Layout::frameAtDpi(outer, dpi_, placingDpi());
 }
 
 Size Win32Form::windowSize() const
@@ -329,9 +333,9 @@ Size Win32Form::windowSize() const
     RECT outer{};
     GetWindowRect(window_, &outer);
     const RECT borders = frameAround(RECT{}, style_, false, exStyle_, dpi_);
-    const Rect inside{0, 0, (outer.right - outer.left) - (borders.right - borders.left),
+    const RECT inside{0, 0, (outer.right - outer.left) - (borders.right - borders.left),
                       (outer.bottom - outer.top) - (borders.bottom - borders.top)};
-    return {Win32Layout::unscaled(inside.width, dpi_), Win32Layout::unscaled(inside.height, dpi_)};
+    return Win32Layout::frameAtDpi(inside, dpi_, placingDpi()).size();
 }
 
 Size Win32Form::clientSize() const
@@ -341,8 +345,10 @@ Size Win32Form::clientSize() const
 
 void Win32Form::moveFrame(Point corner)
 {
-    SetWindowPos(window_, nullptr, scaled(corner.x, dpi_), scaled(corner.y, dpi_), 0, 0,
-                 SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    // Moved onto a screen of another scale, the window keeps this corner (dpiChanged).
+    movingFrame_ = true;
+    SetWindowPos(window_, nullptr, corner.x, corner.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    movingFrame_ = false;
 }
 
 // --- Showing and closing
@@ -537,7 +543,7 @@ void Win32Form::dpiChanged(int dpi, const RECT* suggested)
     dpi_ = dpi;
     std::map<const FontDesign*, HFONT> old;
     old.swap(fonts_);
-    if (suggested)
+    if (suggested && !movingFrame_)
         SetWindowPos(window_, nullptr, suggested->left, suggested->top, suggested->right - suggested->left,
                      suggested->bottom - suggested->top, SWP_NOZORDER | SWP_NOACTIVATE);
     fitClientArea();

@@ -53,6 +53,9 @@ public:
     void setAccessibleName(const std::string& name) override;
     void setAccessibleDescription(const std::string& description) override;
 
+    // Frames are measured in the screen's device pixels, as Windows places windows, so that a
+    // dialog box is placed on its owner exactly whatever the scales of their screens; a dialog
+    // box's size is the one it takes on its owner's screen, where it is placed.
     Rect frameGeometry() const override;
     Size windowSize() const override;
     Size clientSize() const override;
@@ -90,6 +93,8 @@ private:
     class TimerPeerImpl;
 
     void placeFrame(Point logicalCorner);
+    // The DPI of the screen where the window is placed: its owner's, for a dialog box.
+    int placingDpi() const;
     void fitClientArea();
     void paint();
     void drawLabels(HDC dc, const RECT& dirty);
@@ -114,6 +119,7 @@ private:
     HACCEL accelerators_ = nullptr;
     HMENU menu_ = nullptr;
     bool modalDone_ = false;
+    bool movingFrame_ = false;
     HWND focusWanted_ = nullptr;
     unsigned timerTicks_ = 0;
 

@@ -29,6 +29,12 @@ Rect logicalRect(const RECT& device, int dpi)
     return {left, top, unscaled(device.right, dpi) - left, unscaled(device.bottom, dpi) - top};
 }
 
+Rect frameAtDpi(const RECT& frame, int dpi, int screenDpi)
+{
+    return {frame.left, frame.top, MulDiv(frame.right - frame.left, screenDpi, dpi),
+            MulDiv(frame.bottom - frame.top, screenDpi, dpi)};
+}
+
 int fontHeight(const FontDesign& font, int dpi)
 {
     return -MulDiv(font.pixelSize, dpi, BaseDpi);
