@@ -471,6 +471,13 @@ HBRUSH Win32Form::backgroundBrush()
     return background_;
 }
 
+COLORREF Win32Form::textColour() const
+{
+    if (design_.background == FormDesign::Background::ButtonFace)
+        return GetSysColor(COLOR_WINDOWTEXT);
+    return colourRef(design_.fontColour);
+}
+
 void Win32Form::invalidate(Rect logical)
 {
     if (!window_)

@@ -67,6 +67,10 @@ public:
 
     // What the controls need of their window.
     HFONT font(const FontDesign* design);
+    // The window's background and the colour of text on it: a dialog box's are the desktop's
+    // button face and window text, so that they follow its theme, a high-contrast one too.
+    HBRUSH backgroundBrush();
+    COLORREF textColour() const;
     void invalidate(Rect logical);
     // Where the focus goes when the window is next active; now, where it is active.
     void focus(HWND target);
@@ -106,7 +110,6 @@ private:
     // The link label under a point of the client area (device pixels), if any.
     WindowlessLabel* linkAt(LPARAM clientPoint) const;
     void restoreFocus();
-    HBRUSH backgroundBrush();
 
     Win32FrontEnd& frontEnd_;
     TForm& form_;
