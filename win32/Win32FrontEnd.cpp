@@ -8,7 +8,6 @@
 #include "WideText.h"
 
 #include <algorithm>
-#include <utility>
 
 int keyCodeOf(WPARAM virtualKey)
 {
@@ -101,7 +100,7 @@ Win32Form* Win32FrontEnd::formOf(HWND window) const
     return found == forms_.end() ? nullptr : *found;
 }
 
-bool Win32FrontEnd::takenByKeyHook(const MSG& message)
+bool Win32FrontEnd::takenByKeyHook(const MSG& message) const
 {
     if (message.message != WM_KEYDOWN && message.message != WM_SYSKEYDOWN && message.message != WM_KEYUP)
         return false;
@@ -112,39 +111,17 @@ bool Win32FrontEnd::takenByKeyHook(const MSG& message)
         // A hand button's own release of Space would press it while the mouse holds it down.
         return message.wParam == VK_SPACE && form->takesNoKeys(message.hwnd);
     }
-    const bool withAlt = message.message == WM_SYSKEYDOWN;
     // Alt+Space opens the window menu; a Space with Alt never presses a button.
-    if (withAlt && message.wParam == VK_SPACE)
+    if (message.message == WM_SYSKEYDOWN && message.wParam == VK_SPACE)
         return false;
-    // Marked before the hook acts, for a hand that it starts serves the release of Alt in its waits.
-    const bool before = std::exchange(altKeyConsumed_, altKeyConsumed_ || withAlt);
-    const bool consumed = form->form().shortCut(keyCodeOf(message.wParam));
-    if (!consumed)
-        altKeyConsumed_ = before;
-    return consumed;
-}
-
-bool Win32FrontEnd::dropsAltRelease(const MSG& message)
-{
-    if (message.wParam != VK_MENU)
-        return false;
-    // A fresh press of Alt starts afresh; its repeats do not.
-    if (message.message == WM_SYSKEYDOWN && !(message.lParam & (KF_REPEAT << 16)))
-        altKeyConsumed_ = false;
-    // A window that saw nothing between Alt's press and its release takes it for Alt pressed
-    // alone, and enters its menu bar, where a running hand would wait until Escape. A key the
-    // hook consumed came between, unseen by the window: that release goes no further.
-    if (message.message != WM_SYSKEYUP && message.message != WM_KEYUP)
-        return false;
-    return std::exchange(altKeyConsumed_, false);
+    return form->form().shortCut(keyCodeOf(message.wParam));
 }
 
 void Win32FrontEnd::dispatch(MSG& message)
 {
     try {
         Win32Form* form = formOf(message.hwnd);
-        if (dropsAltRelease(message)) {
-        } else if (takenByKeyHook(message)) {
+        if (takenByKeyHook(message)) {
             // Consumed: neither the focused control nor the menu's shortcuts see it.
         } else if (form && form->accelerators() && IsWindowEnabled(form->window())
                    && TranslateAcceleratorW(form->window(), form->accelerators(), &message)) {

@@ -62,8 +62,7 @@ public:
 
 private:
     Win32Form* formOf(HWND window) const;
-    bool takenByKeyHook(const MSG& message);
-    bool dropsAltRelease(const MSG& message);
+    bool takenByKeyHook(const MSG& message) const;
 
     HINSTANCE instance_;
     std::vector<Win32Form*> forms_;
@@ -73,8 +72,6 @@ private:
     Win32WarningBox warnings_;
     std::function<void()> stateObserver_;
     bool observing_ = false;
-    // A key that came with Alt was consumed by the key hook since Alt was last pressed.
-    bool altKeyConsumed_ = false;
 };
 
 // The key code the game knows a virtual key by: those of the key hook, every other one Other.
