@@ -19,9 +19,10 @@ class WindowlessImage;
 
 // The peer of a neutral window on a top-level window of ours: the table window (class
 // "GapjackTable": fixed frame, menu bar, minimise button) or a dialog box ("GapjackAbout":
-// sizeable frame, close button only, owned by the table window, shown modally). The client area shows the form's surface; the labels and
-// images are drawn by the window itself over it, in creation order, and the buttons and the
-// stepper are child windows, which WS_CLIPCHILDREN keeps out of that drawing.
+// sizeable frame, close button only, owned by the table window, shown modally). The client area
+// shows the form's surface; the labels and images are drawn by the window itself over it, in
+// creation order, and the buttons and the stepper are child windows, which WS_CLIPCHILDREN keeps
+// out of that drawing.
 class Win32Form : public FormPeer
 {
 public:
