@@ -29,7 +29,7 @@ BITMAPINFO bitmapInfoOf(const PixelBuffer& picture)
 
 WindowlessLabel::WindowlessLabel(Win32Form& form, TLabel& owner, const LabelDesign& design)
     : form_(form), owner_(owner), design_(design), caption_(wideFromUtf8(design.caption)),
-      colour_(design.colour.value_or(Rgb{})), fontColour_(design.fontColour.value_or(Rgb{})),
+      colour_(design.colour), fontColour_(design.fontColour),
       transparent_(design.transparent), bounds_(design.bounds)
 {
     bounds_ = fitted();
@@ -105,13 +105,14 @@ void WindowlessLabel::draw(HDC dc, int dpi)
         return;
     RECT box = deviceRect(bounds_, dpi);
     if (!transparent_) {
-        HBRUSH fill = CreateSolidBrush(colourRef(colour_));
-        FillRect(dc, &box, fill);
-        DeleteObject(fill);
+        HBRUSH fill = colour_ ? CreateSolidBrush(colourRef(*colour_)) : nullptr;
+        FillRect(dc, &box, fill ? fill : form_.backgroundBrush());
+        if (fill)
+            DeleteObject(fill);
     }
     HGDIOBJ before = SelectObject(dc, form_.font(design_.font));
     SetBkMode(dc, TRANSPARENT);
-    SetTextColor(dc, colourRef(fontColour_));
+    SetTextColor(dc, fontColour_ ? colourRef(*fontColour_) : form_.textColour());
     // A text fitted at one scale may come out a pixel wider at another: it is never cut off.
     const UINT noClip = design_.autoSize || design_.fitHeight ? DT_NOCLIP : 0;
     DrawTextW(dc, caption_.c_str(), int(caption_.size()), &box, format() | noClip);

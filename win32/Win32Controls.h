@@ -4,6 +4,7 @@
 
 #include <windows.h>
 
+#include <optional>
 #include <string>
 
 class Win32Form;
@@ -39,8 +40,9 @@ private:
     TLabel& owner_;
     LabelDesign design_;
     std::wstring caption_;
-    Rgb colour_;
-    Rgb fontColour_;
+    // None: the window's own, which may be the desktop's colours and change with its theme.
+    std::optional<Rgb> colour_;
+    std::optional<Rgb> fontColour_;
     bool transparent_;
     bool shown_ = true;
     Rect bounds_;

@@ -111,7 +111,9 @@ Win32Form::Win32Form(Win32FrontEnd& frontEnd, TForm& form, const FormDesign& des
     : frontEnd_(frontEnd), form_(form), design_(design), owner_(owner)
 {
     const bool dialog = isDialog();
-    style_ = dialog ? WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN
+    // A dialog box's frame is sizeable, with the system menu and the close button only; its
+    // controls keep their places.
+    style_ = dialog ? WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | WS_CLIPCHILDREN
                     : WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN;
     exStyle_ = dialog ? WS_EX_DLGMODALFRAME : 0;
     const wchar_t* className = dialog ? DialogClass : TableClass;
@@ -296,17 +298,16 @@ void Win32Form::fitClientArea()
 
 void Win32Form::placeFrame(Point logicalCorner)
 {
-    if (isDialog()) {
-        moveFrame(logicalCorner);
-        return;
-    }
     RECT outer{};
     GetWindowRect(window_, &outer);
     const Point wanted{scaled(logicalCorner.x, dpi_), scaled(logicalCorner.y, dpi_)};
-    MONITORINFO monitor{};
-    monitor.cbSize = sizeof monitor;
-    GetMonitorInfoW(MonitorFromPoint({wanted.x, wanted.y}, MONITOR_DEFAULTTONEAREST), &monitor);
-    const Point corner = frameCornerOnScreen(wanted, rectOf(outer).size(), rectOf(monitor.rcWork));
+    Point corner = wanted;
+    if (!isDialog()) {
+        MONITORINFO monitor{};
+        monitor.cbSize = sizeof monitor;
+        GetMonitorInfoW(MonitorFromPoint({wanted.x, wanted.y}, MONITOR_DEFAULTTONEAREST), &monitor);
+        corner = frameCornerOnScreen(wanted, rectOf(outer).size(), rectOf(monitor.rcWork));
+    }
     SetWindowPos(window_, nullptr, corner.x, corner.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
@@ -315,11 +316,16 @@ double Win32Form::devicePixelRatio() const
     return double(dpi_) / Win32Layout::BaseDpi;
 }
 
+int Win32Form::placingDpi() const
+{
+    return owner_ ? owner_->dpi() : dpi_;
+}
+
 Rect Win32Form::frameGeometry() const
 {
     RECT outer{};
     GetWindowRect(window_, &outer);
-    return Win32Layout::logicalRect(outer, dpi_);
+    return Win32Layout::frameAtDpi(outer, dpi_, placingDpi());
 }
 
 Size Win32Form::windowSize() const
@@ -327,9 +333,9 @@ Size Win32Form::windowSize() const
     RECT outer{};
     GetWindowRect(window_, &outer);
     const RECT borders = frameAround(RECT{}, style_, false, exStyle_, dpi_);
-    const Rect inside{0, 0, (outer.right - outer.left) - (borders.right - borders.left),
+    const RECT inside{0, 0, (outer.right - outer.left) - (borders.right - borders.left),
                       (outer.bottom - outer.top) - (borders.bottom - borders.top)};
-    return {Win32Layout::unscaled(inside.width, dpi_), Win32Layout::unscaled(inside.height, dpi_)};
+    return Win32Layout::frameAtDpi(inside, dpi_, placingDpi()).size();
 }
 
 Size Win32Form::clientSize() const
@@ -339,8 +345,10 @@ Size Win32Form::clientSize() const
 
 void Win32Form::moveFrame(Point corner)
 {
-    SetWindowPos(window_, nullptr, scaled(corner.x, dpi_), scaled(corner.y, dpi_), 0, 0,
-                 SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    // Moved onto a screen of another scale, the window keeps this corner (dpiChanged).
+    movingFrame_ = true;
+    SetWindowPos(window_, nullptr, corner.x, corner.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    movingFrame_ = false;
 }
 
 // --- Showing and closing
@@ -370,7 +378,10 @@ void Win32Form::showModal()
     ShowWindow(window_, SW_SHOWNORMAL);
     SetForegroundWindow(window_);
     restoreFocus();
+    // The boxes raised meanwhile are this window's, for it is the one in use.
+    frontEnd_.modalStarted(this);
     frontEnd_.runModalLoop(modalDone_);
+    frontEnd_.modalEnded(this);
     // The owner is enabled before the box goes, so that the system hands the activation back to it.
     if (ownerWindow)
         EnableWindow(ownerWindow, TRUE);
@@ -458,6 +469,13 @@ HBRUSH Win32Form::backgroundBrush()
     if (!background_)
         background_ = CreateSolidBrush(colourRef(design_.colour));
     return background_;
+}
+
+COLORREF Win32Form::textColour() const
+{
+    if (design_.background == FormDesign::Background::ButtonFace)
+        return GetSysColor(COLOR_WINDOWTEXT);
+    return colourRef(design_.fontColour);
 }
 
 void Win32Form::invalidate(Rect logical)
@@ -569,7 +587,7 @@ void Win32Form::dpiChanged(int dpi, const RECT* suggested)
     dpi_ = dpi;
     std::map<const FontDesign*, HFONT> old;
     old.swap(fonts_);
-    if (suggested)
+    if (suggested && !movingFrame_)
         SetWindowPos(window_, nullptr, suggested->left, suggested->top, suggested->right - suggested->left,
                      suggested->bottom - suggested->top, SWP_NOZORDER | SWP_NOACTIVATE);
     fitClientArea();
@@ -668,10 +686,12 @@ LRESULT Win32Form::handle(UINT message, WPARAM wParam, LPARAM lParam)
             }
             return 0;
         case WM_NEXTDLGCTL: {
-            // Tab, from the dialog keys; a window that is no dialog box moves the focus itself.
+            // Tab and the arrows, from the dialog keys; a window that is no dialog box moves the
+            // focus itself. Never onto a stepper, where it would not show: the stepper's keys are
+            // the table's own, through the key hook.
             HWND next = lParam ? reinterpret_cast<HWND>(wParam)
                                : GetNextDlgTabItem(window_, GetFocus() == window_ ? nullptr : GetFocus(), wParam != 0);
-            if (next && next != window_) {
+            if (next && next != window_ && !steppers_.count(next)) {
                 focusWanted_ = next;
                 SetFocus(next);
             }

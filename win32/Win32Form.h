@@ -17,10 +17,11 @@ class WindowlessLabel;
 class WindowlessImage;
 
 // The peer of a neutral window on a top-level window of ours: the table window (class
-// "GapjackTable": fixed frame, menu bar, minimise button) or a dialog box ("GapjackAbout", owned by
-// the table window, shown modally). The client area shows the form's surface; the labels and
-// images are drawn by the window itself over it, in creation order, and the buttons and the
-// stepper are child windows, which WS_CLIPCHILDREN keeps out of that drawing.
+// "GapjackTable": fixed frame, menu bar, minimise button) or a dialog box ("GapjackAbout":
+// sizeable frame, close button only, owned by the table window, shown modally). The client area
+// shows the form's surface; the labels and images are drawn by the window itself over it, in
+// creation order, and the buttons and the stepper are child windows, which WS_CLIPCHILDREN keeps
+// out of that drawing.
 class Win32Form : public FormPeer
 {
 public:
@@ -52,6 +53,9 @@ public:
     void setAccessibleName(const std::string& name) override;
     void setAccessibleDescription(const std::string& description) override;
 
+    // Frames are measured in the screen's device pixels, as Windows places windows, so that a
+    // dialog box is placed on its owner exactly whatever the scales of their screens; a dialog
+    // box's size is the one it takes on its owner's screen, where it is placed.
     Rect frameGeometry() const override;
     Size windowSize() const override;
     Size clientSize() const override;
@@ -63,6 +67,10 @@ public:
 
     // What the controls need of their window.
     HFONT font(const FontDesign* design);
+    // The window's background and the colour of text on it: a dialog box's are the desktop's
+    // button face and window text, so that they follow its theme, a high-contrast one too.
+    HBRUSH backgroundBrush();
+    COLORREF textColour() const;
     void invalidate(Rect logical);
     // Where the focus goes when the window is next active; now, where it is active.
     void focus(HWND target);
@@ -89,6 +97,8 @@ private:
     class TimerPeerImpl;
 
     void placeFrame(Point logicalCorner);
+    // The DPI of the screen where the window is placed: its owner's, for a dialog box.
+    int placingDpi() const;
     void fitClientArea();
     void paint();
     void drawLabels(HDC dc, const RECT& dirty);
@@ -100,7 +110,6 @@ private:
     // The link label under a point of the client area (device pixels), if any.
     WindowlessLabel* linkAt(LPARAM clientPoint) const;
     void restoreFocus();
-    HBRUSH backgroundBrush();
 
     Win32FrontEnd& frontEnd_;
     TForm& form_;
@@ -113,6 +122,7 @@ private:
     HACCEL accelerators_ = nullptr;
     HMENU menu_ = nullptr;
     bool modalDone_ = false;
+    bool movingFrame_ = false;
     HWND focusWanted_ = nullptr;
     unsigned timerTicks_ = 0;
 

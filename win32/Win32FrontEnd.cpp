@@ -27,7 +27,10 @@ int keyCodeOf(WPARAM virtualKey)
     }
 }
 
-Win32FrontEnd::Win32FrontEnd(HINSTANCE instance) : instance_(instance) {}
+Win32FrontEnd::Win32FrontEnd(HINSTANCE instance)
+    : instance_(instance), shell_([this] { return boxOwner(); }), warnings_([this] { return boxOwner(); })
+{
+}
 
 Win32FrontEnd::~Win32FrontEnd() = default;
 
@@ -36,22 +39,29 @@ std::unique_ptr<FormPeer> Win32FrontEnd::createForm(TForm& form, const FormDesig
     Win32Form* ownerPeer = owner ? dynamic_cast<Win32Form*>(&owner->peer()) : nullptr;
     auto peer = std::make_unique<Win32Form>(*this, form, design, ownerPeer);
     forms_.push_back(peer.get());
-    if (design.kind == FormDesign::Kind::MainWindow && !table_) {
+    if (design.kind == FormDesign::Kind::MainWindow && !table_)
         table_ = peer.get();
-        shell_.setOwner(table_->window());
-        warnings_.setOwner(table_->window());
-    }
     return peer;
 }
 
 void Win32FrontEnd::forget(const Win32Form* form)
 {
     forms_.erase(std::remove(forms_.begin(), forms_.end(), form), forms_.end());
-    if (form == table_) {
+    modalEnded(form);
+    if (form == table_)
         table_ = nullptr;
-        shell_.setOwner(nullptr);
-        warnings_.setOwner(nullptr);
-    }
+}
+
+void Win32FrontEnd::modalEnded(const Win32Form* form)
+{
+    modal_.erase(std::remove(modal_.begin(), modal_.end(), form), modal_.end());
+}
+
+HWND Win32FrontEnd::boxOwner() const
+{
+    if (!modal_.empty())
+        return modal_.back()->window();
+    return table_ && IsWindowVisible(table_->window()) ? table_->window() : nullptr;
 }
 
 void Win32FrontEnd::showMessage(const std::string& caption, const std::string& text)
@@ -78,8 +88,7 @@ std::string Win32FrontEnd::programFile()
 
 void Win32FrontEnd::reportFault(const char* what)
 {
-    HWND owner = table_ && IsWindowVisible(table_->window()) ? table_->window() : nullptr;
-    MessageBoxW(owner, wideFromUtf8(what).c_str(), L"Gapjack", MB_OK | MB_ICONERROR);
+    MessageBoxW(boxOwner(), wideFromUtf8(what).c_str(), L"Gapjack", MB_OK | MB_ICONERROR);
 }
 
 Win32Form* Win32FrontEnd::formOf(HWND window) const
@@ -102,6 +111,9 @@ bool Win32FrontEnd::takenByKeyHook(const MSG& message) const
         // A hand button's own release of Space would press it while the mouse holds it down.
         return message.wParam == VK_SPACE && form->takesNoKeys(message.hwnd);
     }
+    // Alt+Space opens the window menu; a Space with Alt never presses a button.
+    if (message.message == WM_SYSKEYDOWN && message.wParam == VK_SPACE)
+        return false;
     return form->form().shortCut(keyCodeOf(message.wParam));
 }
 

@@ -48,10 +48,17 @@ public:
 
     // A fault that reached the edge of the program's code: told in an error box, then play goes on.
     void reportFault(const char* what);
+    // The window the player is using, which owns the boxes the program raises and the browser's
+    // launch: the innermost window shown modally, else the table window while it shows; null
+    // when none shows. A box disables its owner, so no window of ours takes input meanwhile.
+    HWND boxOwner() const;
 
     // The table window, once made.
     Win32Form* table() const { return table_; }
     void forget(const Win32Form* form);
+    // A window's modal showing, from its start to its end.
+    void modalStarted(Win32Form* form) { modal_.push_back(form); }
+    void modalEnded(const Win32Form* form);
 
 private:
     Win32Form* formOf(HWND window) const;
@@ -59,6 +66,7 @@ private:
 
     HINSTANCE instance_;
     std::vector<Win32Form*> forms_;
+    std::vector<Win32Form*> modal_;
     Win32Form* table_ = nullptr;
     Win32Shell shell_;
     Win32WarningBox warnings_;

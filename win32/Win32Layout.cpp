@@ -41,6 +41,12 @@ Rect logicalRectWithin(const RECT& device, int dpi)
     return {left, top, std::max(endWithin(device.right) - left, 0), std::max(endWithin(device.bottom) - top, 0)};
 }
 
+Rect frameAtDpi(const RECT& frame, int dpi, int screenDpi)
+{
+    return {frame.left, frame.top, MulDiv(frame.right - frame.left, screenDpi, dpi),
+            MulDiv(frame.bottom - frame.top, screenDpi, dpi)};
+}
+
 int fontHeight(const FontDesign& font, int dpi)
 {
     return -MulDiv(font.pixelSize, dpi, BaseDpi);

@@ -26,6 +26,9 @@ RECT deviceRect(Rect logical, int dpi);
 Rect logicalRect(const RECT& device, int dpi);
 // The logical pixels that lie wholly inside a device rectangle; empty where none does.
 Rect logicalRectWithin(const RECT& device, int dpi);
+// A window's frame of `dpi` as it measures on a screen of `screenDpi`, where the system scales
+// the window once it is moved there: the same corner, the size scaled.
+Rect frameAtDpi(const RECT& frame, int dpi, int screenDpi);
 // A font's height for CreateFontW: negative, so it is the characters' own height.
 int fontHeight(const FontDesign& font, int dpi);
 

@@ -111,13 +111,8 @@ std::wstring commandLineArgument(std::wstring_view argument)
 
 } // namespace
 
-Win32Shell::Win32Shell(HWND owner) : owner_(owner)
+Win32Shell::Win32Shell(std::function<HWND()> owner) : owner_(std::move(owner))
 {
-}
-
-void Win32Shell::setOwner(HWND owner)
-{
-    owner_ = owner;
 }
 
 std::string Win32Shell::createPage(std::string_view content)
@@ -181,5 +176,5 @@ int Win32Shell::shellExecute(const std::string& program, const std::string& para
 {
     const std::wstring browser = wideFromUtf8(program);
     const std::wstring target = commandLineArgument(wideFromUtf8(parameters));
-    return codeOf(ShellExecuteW(owner_, L"open", browser.c_str(), target.c_str(), nullptr, SW_SHOWNORMAL));
+    return codeOf(ShellExecuteW(owner_ ? owner_() : nullptr, L"open", browser.c_str(), target.c_str(), nullptr, SW_SHOWNORMAL));
 }

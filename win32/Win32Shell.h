@@ -4,6 +4,7 @@
 
 #include <windows.h>
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -19,9 +20,9 @@
 class Win32Shell : public Browser::Shell
 {
 public:
-    // The owner of the launch: the table window, which the front-end gives once it has made it.
-    explicit Win32Shell(HWND owner = nullptr);
-    void setOwner(HWND owner);
+    // `owner` answers the owner of each launch, of whatever the shell shows about it: the window
+    // the player is using. None: the launch has no owner.
+    explicit Win32Shell(std::function<HWND()> owner = {});
 
     std::string createPage(std::string_view content) override;
     int findExecutable(const std::string& file, std::span<char> result) override;
@@ -29,5 +30,5 @@ public:
     void deletePage(const std::string& page) override;
 
 private:
-    HWND owner_;
+    std::function<HWND()> owner_;
 };

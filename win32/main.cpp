@@ -63,6 +63,10 @@ int runGame(HINSTANCE instance)
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int)
 {
+    // Whatever a system component loads by name comes from System32, never from the program's
+    // folder, where anyone who could write there could plant it. CardFaces.dll is loaded by its
+    // full name beside the program.
+    SetDefaultDllDirectories(LOAD_LIBRARY_SEARCH_SYSTEM32);
     becomeDpiAware();
     const INITCOMMONCONTROLSEX controls{sizeof(INITCOMMONCONTROLSEX), ICC_STANDARD_CLASSES | ICC_UPDOWN_CLASS};
     InitCommonControlsEx(&controls);

@@ -15,8 +15,8 @@
 
 namespace {
 
-// The table's menu and its hand buttons Ante Up and Stand, both shown, with a key hook that
-// consumes what the test says and records every key it is asked about.
+// The table's menu, its hand buttons Ante Up and Stand, both shown, and the ante's stepper, with a
+// key hook that consumes what the test says and records every key it is asked about.
 class HookedWindow : public TForm
 {
 public:
@@ -26,13 +26,14 @@ public:
         anteUp = add<TButton>(TableLayout::cmdAnteUp);
         stand = add<TButton>(TableLayout::cmdStand);
         stand->show();
+        add<TUpDown>(TableLayout::UpDown);
         setTabOrder({anteUp, stand});
         menu = addMenu("MainMenu1", TableLayout::Menus);
         anteUp->onClick = [this] { ++anteUps; };
         find<TMenuItem>("Howtoplay1")->onClick = [this] { ++helpChosen; };
         onShortCut = [this](int key) {
             asked.push_back(key);
-            return consume;
+            return consume && !(gameKeysOnly && key == KeyCode::Other);
         };
     }
 
@@ -41,6 +42,8 @@ public:
     TButton* stand;
     TMainMenu* menu;
     bool consume = true;
+    // As the table's own hook: keys other than the game's are passed on.
+    bool gameKeysOnly = false;
     std::vector<int> asked;
     int anteUps = 0;
     int helpChosen = 0;
@@ -67,9 +70,9 @@ protected:
         return nullptr;
     }
     // Posts a key press to the window with the focus, and serves the queue through the dispatch.
-    void press(UINT key, UINT message = WM_KEYDOWN)
+    void press(UINT key, UINT message = WM_KEYDOWN, LPARAM data = 1)
     {
-        PostMessageW(GetFocus(), message, key, 1);
+        PostMessageW(GetFocus(), message, key, data);
         serve();
     }
     void serve()
@@ -129,6 +132,97 @@ TEST_F(Win32DispatchTest, ADisabledWindowsKeysPassTheHookBy)
     serve();
     EnableWindow(table(), TRUE);
     EXPECT_TRUE(window.asked.empty());
+}
+
+// The arrows that the hook passes on (Down at the least ante, Up at the stake limit, Left, Right)
+// move the focus among the shown buttons as on the Linux desktop, never onto the stepper, where it
+// would not show.
+TEST_F(Win32DispatchTest, ArrowKeysPassedOnNeverTakeTheFocusToTheStepper)
+{
+    window.consume = false;
+    for (const bool standShown : {false, true}) {
+        SCOPED_TRACE(standShown ? "Ante Up and Stand" : "Ante Up alone");
+        window.stand->setVisible(standShown);
+        SetFocus(button("cmdAnteUp"));
+        for (const UINT key : {VK_DOWN, VK_RIGHT, VK_UP, VK_LEFT, VK_DOWN}) {
+            press(key);
+            EXPECT_NE(GetFocus(), button("UpDown")) << key;
+            if (!standShown) {
+                EXPECT_EQ(GetFocus(), button("cmdAnteUp")) << key;
+            }
+        }
+    }
+}
+
+// Keys with Alt: Alt+Space opens the window menu; and a key that the hook consumed, which the
+// window never sees, leaves no menu mode behind once Alt is released: the system delivers the
+// release of Alt as Alt pressed alone (WM_SYSKEYUP, which enters the menu bar) only when no other
+// key came between, and here one did. A running hand would otherwise wait there until Escape;
+// the desktop tests show the same with real keys.
+struct MenuModes
+{
+    int entered = 0;    // the menu mode, in the menu bar or the window menu
+    int windowMenu = 0; // the window menu opened
+};
+MenuModes menuModes;
+HHOOK menuHook = nullptr;
+
+LRESULT CALLBACK recordMenuModes(int code, WPARAM wParam, LPARAM lParam)
+{
+    const auto* call = reinterpret_cast<const CWPSTRUCT*>(lParam);
+    if (code == HC_ACTION) {
+        if (call->message == WM_INITMENUPOPUP && HIWORD(call->lParam))
+            ++menuModes.windowMenu;
+        else if (call->message == WM_ENTERMENULOOP)
+            ++menuModes.entered;
+        else if (call->message == WM_ENTERIDLE)
+            EndMenu();
+    }
+    return CallNextHookEx(menuHook, code, wParam, lParam);
+}
+
+TEST_F(Win32DispatchTest, AltKeysOpenTheWindowMenuAndLeaveNoMenuModeBehind)
+{
+    // Key data as the keyboard sends it: Alt held, and a release.
+    constexpr LPARAM WithAlt = 0x20000001;
+    constexpr LPARAM Released = LPARAM(0xC0000001);
+    struct Key
+    {
+        UINT message;
+        UINT key;
+    };
+    const Key altDown{WM_SYSKEYDOWN, VK_MENU}, altAloneUp{WM_SYSKEYUP, VK_MENU}, altUp{WM_KEYUP, VK_MENU};
+    struct Case
+    {
+        const char* what;
+        std::vector<Key> keys;
+        int entered;
+        int windowMenu;
+    };
+    const Case cases[] = {
+        {"Alt alone", {altDown, altAloneUp}, 1, 0},
+        {"Alt+Space", {altDown, {WM_SYSKEYDOWN, VK_SPACE}, {WM_SYSKEYUP, VK_SPACE}, altUp}, 1, 1},
+        {"Alt+Enter, Alt released first", {altDown, {WM_SYSKEYDOWN, VK_RETURN}, altUp, {WM_KEYUP, VK_RETURN}}, 0, 0},
+        {"Alt+Enter, Enter released first", {altDown, {WM_SYSKEYDOWN, VK_RETURN}, {WM_SYSKEYUP, VK_RETURN}, altUp}, 0, 0},
+        {"Alt+Shift", {altDown, {WM_SYSKEYDOWN, VK_SHIFT}, altUp, {WM_KEYUP, VK_SHIFT}}, 0, 0},
+    };
+    window.consume = true;
+    window.gameKeysOnly = true;
+    menuHook = SetWindowsHookExW(WH_CALLWNDPROC, recordMenuModes, nullptr, GetCurrentThreadId());
+    ASSERT_TRUE(menuHook);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        menuModes = {};
+        SetFocus(button("cmdAnteUp"));
+        for (const Key& key : c.keys) {
+            const bool release = key.message == WM_KEYUP || key.message == WM_SYSKEYUP;
+            const bool alt = key.message == WM_SYSKEYDOWN || key.message == WM_SYSKEYUP;
+            press(key.key, key.message, (release ? Released : 1) | (alt ? WithAlt : 0));
+        }
+        EXPECT_EQ(menuModes.entered, c.entered);
+        EXPECT_EQ(menuModes.windowMenu, c.windowMenu);
+    }
+    UnhookWindowsHookEx(menuHook);
 }
 
 // The form decides what a paint request means, whoever made it: what the program drew, and what the

@@ -1,9 +1,13 @@
-// The table's layout on screens of other densities, and its menu as Windows takes it.
+// The table's layout on screens of other densities, its menu as Windows takes it, and where the
+// About box goes over it.
+#include "About.h"
 #include "PixelBuffer.h"
 #include "TableLayout.h"
 #include "Win32Layout.h"
 
 #include <gtest/gtest.h>
+
+#include <cstdlib>
 
 namespace {
 
@@ -78,6 +82,29 @@ TEST_P(Win32LayoutTest, PaintRequestsReadBackStayWithinWhatAskedForThem)
 }
 
 INSTANTIATE_TEST_SUITE_P(Scales, Win32LayoutTest, testing::Values(96, 120, 144, 168, 192, 288));
+
+// Two screens side by side: at 96 dpi on the left, at 144 dpi on the right, where the table has
+// been moved; the About box still stands where it was made, on the left. Both frames are measured
+// in the device pixels of the table's screen, where the box goes: it stands centred on the table
+// there, in the size it will take. (Wine shows a single screen: this is the arithmetic alone.)
+TEST(Win32LayoutPlacementTest, TheAboutBoxIsCentredOnTheTablesScreen)
+{
+    const RECT leftScreen{0, 0, 1920, 1080};
+    const RECT rightScreen{1920, 0, 1920 + 2880, 1620};
+    const RECT table{2220, 200, 2220 + 498, 200 + 423};
+    const RECT about{204, 142, 204 + 307, 142 + 184};
+
+    const Rect tableFrame = Win32Layout::frameAtDpi(table, 144, 144);
+    const Rect aboutFrame = Win32Layout::frameAtDpi(about, 96, 144);
+    EXPECT_EQ(aboutFrame.size(), (Size{461, 276}));
+    const Point corner = aboutBoxPosition(tableFrame, aboutFrame.size());
+    const RECT placed{corner.x, corner.y, corner.x + aboutFrame.width, corner.y + aboutFrame.height};
+    EXPECT_LE(std::abs((placed.left - table.left) - (table.right - placed.right)), 1);
+    EXPECT_LE(std::abs((placed.top - table.top) - (table.bottom - placed.bottom)), 1);
+    RECT within{};
+    EXPECT_TRUE(IntersectRect(&within, &placed, &rightScreen) && EqualRect(&within, &placed));
+    EXPECT_FALSE(IntersectRect(&within, &placed, &leftScreen));
+}
 
 TEST(Win32LayoutFontTest, FontsAreCharacterHeightsScaled)
 {

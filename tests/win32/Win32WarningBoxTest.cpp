@@ -56,8 +56,7 @@ TEST(Win32WarningBoxTest, ShowsTheTextUnderTheCaptionWithOneButtonOverItsOwner)
 {
     HWND table = CreateWindowExW(0, L"STATIC", L"Table", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
     ASSERT_TRUE(table);
-    Win32WarningBox box;
-    box.setOwner(table);
+    Win32WarningBox box([table] { return table; });
 
     hook = SetWindowsHookExW(WH_CALLWNDPROCRET, readAndDismiss, nullptr, GetCurrentThreadId());
     ASSERT_TRUE(hook);

@@ -121,6 +121,15 @@ class TableTest(unittest.TestCase):
             game.wait_for(lambda s: s.get("focus") == "cmdDouble", "the focus on Bet")
         hands.decide(lambda: game.key("space", "shift"), False, ante, account)
 
+    def test_game_keys_with_alt_leave_no_menu_behind(self):
+        # Alt released before the key: the window saw nothing of the key between Alt's press and
+        # release, yet must not take it for Alt alone and enter its menu bar, where the hand
+        # running in its waits would stand still until Escape.
+        game, hands = self.game, Hands(self, self.game)
+        _, ante, account = hands.deal_to_decision(lambda: game.key_events("+alt", "+Return", "-alt", "-Return"))
+        hands.decide(lambda: game.key_events("+alt", "+shift", "-alt", "-shift"), False, ante, account)
+        hands.ante_up(lambda: game.key("Return"))
+
     def test_menu_shortcuts_pass_while_a_button_has_the_focus(self):
         game = self.game
         dealt, _, _ = Hands(self, game).deal_to_decision(lambda: game.key("Return"))

@@ -212,6 +212,14 @@ class Desktop:
         self.focus(window)
         subprocess.run(["xdotool", "key", *keys], env=self.env, check=True)
 
+    def key_events(self, window, *events):
+        """Presses ("+name") and releases ("-name") keys one at a time, in this order."""
+        self.focus(window)
+        command = ["xdotool"]
+        for event in events:
+            command += ["keydown" if event[0] == "+" else "keyup", event[1:]]
+        subprocess.run(command, env=self.env, check=True)
+
     def click(self, window, x, y, button=1):
         """A click at a point of the window's client area, in device pixels."""
         self.focus(window)
@@ -299,6 +307,9 @@ class Game:
 
     def key(self, *keys):
         self.desktop.key(self.table(), *keys)
+
+    def key_events(self, *events):
+        self.desktop.key_events(self.table(), *events)
 
     def click_control(self, name, state=None, dx=None, dy=None):
         """A click inside a control, at its centre unless told where, from its rect in the state."""
