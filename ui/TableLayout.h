@@ -51,24 +51,21 @@ inline const LabelDesign labMessage{.name = "labMessage",
                                     .across = Across::Centre,
                                     .down = Down::Centre,
                                     .messageLine = true};
-inline const LabelDesign labAnte{.name = "labAnte",
-                                 .bounds = {115, 178, 74, 26},
-                                 .caption = "",
-                                 .font = &Large,
-                                 .fontColour = WindowText,
-                                 .colour = Yellow,
-                                 .transparent = false,
-                                 .across = Across::Centre,
-                                 .down = Down::Centre};
-inline const LabelDesign labAccount{.name = "labAccount",
-                                    .bounds = {216, 178, 91, 26},
-                                    .caption = "",
-                                    .font = &Large,
-                                    .fontColour = WindowText,
-                                    .colour = Red,
-                                    .transparent = false,
-                                    .across = Across::Centre,
-                                    .down = Down::Centre};
+// The ante and the account: black figures on a box of their own colour.
+inline LabelDesign moneyLabel(const char* name, Rect bounds, Rgb colour)
+{
+    return {.name = name,
+            .bounds = bounds,
+            .caption = "",
+            .font = &Large,
+            .fontColour = WindowText,
+            .colour = colour,
+            .transparent = false,
+            .across = Across::Centre,
+            .down = Down::Centre};
+}
+inline const LabelDesign labAnte = moneyLabel("labAnte", {115, 178, 74, 26}, Yellow);
+inline const LabelDesign labAccount = moneyLabel("labAccount", {216, 178, 91, 26}, Red);
 inline const LabelDesign Label1{.name = "Label1",
                                 .bounds = {98, 212, 112, 16},
                                 .caption = "Brought to you by",
@@ -94,33 +91,21 @@ inline const LabelDesign Label2{.name = "Label2",
 // Holds the table's background picture; never shown.
 inline constexpr ImageDesign imgBackGround{.name = "imgBackGround", .bounds = {0, 0, 10, 10}, .shown = false};
 // The hand buttons take no key of their own: a key the hook passes on never plays a hand.
-inline const ButtonDesign cmdAnteUp{.name = "cmdAnteUp",
-                                    .bounds = {14, 178, 91, 26},
-                                    .caption = "Ante Up",
-                                    .font = &OnButtons,
-                                    .fontColour = WindowText,
-                                    .colour = ButtonFace,
-                                    .shown = true,
-                                    .isDefault = false,
-                                    .ownKeys = false};
-inline const ButtonDesign cmdDouble{.name = "cmdDouble",
-                                    .bounds = {14, 178, 91, 26},
-                                    .caption = "Bet",
-                                    .font = &OnButtons,
-                                    .fontColour = WindowText,
-                                    .colour = ButtonFace,
-                                    .shown = false,
-                                    .isDefault = false,
-                                    .ownKeys = false};
-inline const ButtonDesign cmdStand{.name = "cmdStand",
-                                   .bounds = {115, 178, 91, 26},
-                                   .caption = "Stand",
-                                   .font = &OnButtons,
-                                   .fontColour = WindowText,
-                                   .colour = ButtonFace,
-                                   .shown = false,
-                                   .isDefault = false,
-                                   .ownKeys = false};
+inline ButtonDesign handButton(const char* name, Rect bounds, const char* caption, bool shown)
+{
+    return {.name = name,
+            .bounds = bounds,
+            .caption = caption,
+            .font = &OnButtons,
+            .fontColour = WindowText,
+            .colour = ButtonFace,
+            .shown = shown,
+            .isDefault = false,
+            .ownKeys = false};
+}
+inline const ButtonDesign cmdAnteUp = handButton("cmdAnteUp", {14, 178, 91, 26}, "Ante Up", true);
+inline const ButtonDesign cmdDouble = handButton("cmdDouble", {14, 178, 91, 26}, "Bet", false);
+inline const ButtonDesign cmdStand = handButton("cmdStand", {115, 178, 91, 26}, "Stand", false);
 inline const UpDownDesign UpDown{.name = "UpDown",
                                  .bounds = {189, 178, 17, 26},
                                  .min = MinimumAnte,
