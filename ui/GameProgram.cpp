@@ -8,8 +8,10 @@ GameProgram::GameProgram(FrontEnd& frontEnd, Clock& clock)
 {
     if (!form_->created())
         return;
-    about_ = std::make_unique<TfrmAbout>(frontEnd, form_.get());
-    form_->setAboutBox(about_.get());
+    form_->setAboutBoxMaker([this, &frontEnd] {
+        about_ = std::make_unique<TfrmAbout>(frontEnd, form_.get());
+        return about_.get();
+    });
 }
 
 GameProgram::~GameProgram() = default;
