@@ -8,10 +8,8 @@ GameProgram::GameProgram(FrontEnd& frontEnd, Clock& clock)
 {
     if (!form_->created())
         return;
-    form_->setAboutBoxMaker([this, &frontEnd] {
-        about_ = std::make_unique<TfrmAbout>(frontEnd, form_.get());
-        return about_.get();
-    });
+    about_ = std::make_unique<TfrmAbout>(frontEnd, form_.get());
+    form_->setAboutBox(about_.get());
 }
 
 GameProgram::~GameProgram() = default;

@@ -10,9 +10,8 @@ class FrontEnd;
 class TForm1;
 class TfrmAbout;
 
-// The running program's parts: the table window, made at start-up, and the About box, made hidden
-// the first time it is asked for, so the table's first frame never waits for its window. The
-// front-end runs the event loop, which shows the table window.
+// The running program's parts, made in start-up's order: the table window, then the About box,
+// created hidden. The front-end runs the event loop, which shows the table window.
 class GameProgram
 {
 public:

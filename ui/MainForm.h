@@ -5,7 +5,6 @@
 #include "Rules.h"
 
 #include <array>
-#include <functional>
 #include <string>
 
 class CardFaces;
@@ -51,8 +50,6 @@ public:
     // False when the card library could not be initialised: the window is closed and must not be shown.
     bool created() const { return created_; }
     void setAboutBox(TfrmAbout* about) { frmAbout = about; }
-    // Or how to make it, the first time Help, About is chosen: its window is no part of the start-up.
-    void setAboutBoxMaker(std::function<TfrmAbout*()> make) { makeAboutBox_ = std::move(make); }
 
     // Hand cycle.
     void StartGame(int account);
@@ -191,7 +188,6 @@ private:
     RandomSource& random_;
     CardFaces& cards_;
     TfrmAbout* frmAbout = nullptr;
-    std::function<TfrmAbout*()> makeAboutBox_;
     bool created_ = false;
     CardSurface cardWindow_{};
 

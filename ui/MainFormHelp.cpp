@@ -13,8 +13,6 @@ void TForm1::cmdHelpPlay_Click()
 
 void TForm1::cmdHelpAbout_Click()
 {
-    if (!frmAbout && makeAboutBox_)
-        frmAbout = makeAboutBox_();
     if (frmAbout)
         frmAbout->showCentredOn(*this);
 }

@@ -8,8 +8,7 @@
 Point aboutBoxPosition(Rect mainFrame, Size aboutFrame);
 
 // The About box: the game's name and version, a word from its maker and the maker's web address.
-// One instance lives until the program ends, hidden between showings; the program makes it the
-// first time it is shown.
+// One instance lives from start-up to the end, hidden between showings.
 class TfrmAbout : public TForm
 {
 public:

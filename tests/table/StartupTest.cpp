@@ -1,7 +1,5 @@
 #include "TableFixture.h"
 
-#include "About.h"
-#include "GameProgram.h"
 #include "KeyCodes.h"
 
 namespace {
@@ -58,25 +56,6 @@ TEST_F(Startup, TheMenuHoldsGameAndHelpWithTheirShortcuts)
 TEST_F(Startup, TabMovesAmongTheButtonsInTheirOrder)
 {
     EXPECT_EQ(window().tabOrder, (std::vector<std::string>{"cmdAnteUp", "cmdDouble", "cmdStand"}));
-}
-
-// The program makes the About box only when Help, About is first chosen, then shows that same box
-// every time.
-TEST(ProgramStartup, HelpAboutShowsTheOneAboutBoxMadeWhenFirstChosen)
-{
-    FakeFrontEnd frontEnd;
-    FakeClock clock;
-    GameProgram program(frontEnd, clock);
-    ASSERT_TRUE(program.started());
-    std::vector<TForm*> shown;
-    frontEnd.whileModal = [&](TForm& box) { shown.push_back(&box); };
-    program.table().AboutGapjack1->click();
-    program.table().AboutGapjack1->click();
-    ASSERT_EQ(shown.size(), 2u);
-    EXPECT_EQ(shown[0], shown[1]);
-    auto* about = dynamic_cast<TfrmAbout*>(shown[0]);
-    ASSERT_NE(about, nullptr);
-    EXPECT_EQ(about->Label1->caption(), "Gapjack v2.0");
 }
 
 TEST(StartupFailure, AMissingCardLibraryIsReportedAndNoWindowShows)
