@@ -78,10 +78,11 @@ void drawPictureNumber(CardSurface* window, int picture, int x, int y)
 
 } // namespace
 
-// Ready when the pictures can be read: one is made for the window's scale, as a first deal wants.
+// Ready when the pictures can be read: the place-holder is made for the window's scale, as the
+// table's first frame shows it; every other picture waits until it is first drawn.
 extern "C" bool InitializeDeck(CardSurface* window)
 {
-    return window && !pictures().at(ScaledPictures::Back, drawingRatio(*window)).empty();
+    return window && !pictures().at(ScaledPictures::Symbol, drawingRatio(*window)).empty();
 }
 
 extern "C" void DrawCard(CardSurface* window, int card, int x, int y)

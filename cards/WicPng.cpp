@@ -50,11 +50,13 @@ PlainPicture decodePng(const void* bytes, std::size_t size)
         WICPixelFormatGUID format{};
         UINT width = 0;
         UINT height = 0;
-        // The stream only reads the bytes; the decoder is PNG's, whatever else the bytes may be.
+        // The stream only reads the bytes; the decoder is PNG's, whatever else the bytes may be. It is
+        // made by its own class: the factory, asked for a format's decoder, would first read every
+        // decoder's registration, which under Wine costs tens of milliseconds on the first picture.
         if (FAILED(::CoCreateInstance(CLSID_WICImagingFactory, nullptr, CLSCTX_INPROC_SERVER, IID_PPV_ARGS(&factory)))
             || FAILED(factory->CreateStream(&stream))
             || FAILED(stream->InitializeFromMemory(static_cast<BYTE*>(const_cast<void*>(bytes)), DWORD(size)))
-            || FAILED(factory->CreateDecoder(GUID_ContainerFormatPng, nullptr, &decoder))
+            || FAILED(::CoCreateInstance(CLSID_WICPngDecoder, nullptr, CLSCTX_INPROC_SERVER, IID_PPV_ARGS(&decoder)))
             || FAILED(decoder->Initialize(stream.Get(), WICDecodeMetadataCacheOnDemand))
             || FAILED(decoder->GetFrame(0, &frame)) || FAILED(frame->GetPixelFormat(&format))
             || FAILED(frame->GetSize(&width, &height)) || width == 0 || height == 0 || width > 0x4000 || height > 0x4000)
