@@ -59,7 +59,7 @@ void MainWindow::closeEvent(QCloseEvent* event)
 bool MainWindow::eventFilter(QObject* watched, QEvent* event)
 {
     const QEvent::Type type = event->type();
-    if (type != QEvent::KeyPress && type != QEvent::ShortcutOverride)
+    if (type != QEvent::KeyPress && type != QEvent::KeyRelease && type != QEvent::ShortcutOverride)
         return false;
     auto* widget = qobject_cast<QWidget*>(watched);
     if (!widget || widget->window() != this || !isActiveWindow() || !isEnabled())
@@ -67,32 +67,63 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
     // After Alt the arrows, Enter and the letters move in the menu bar and its menus, not the game.
     if (menuKeyboard_->held())
         return false;
-    const int key = keyCodeOf(static_cast<QKeyEvent*>(event)->key());
-    if (type == QEvent::ShortcutOverride) {
-        // Keep the game's keys from the menu's shortcuts; the key press itself comes next.
-        if (form_.wouldTakeShortCut(key))
+    const auto* keyEvent = static_cast<QKeyEvent*>(event);
+    const int key = keyCodeOf(keyEvent->key());
+    const Qt::KeyboardModifiers modifiers = keyEvent->modifiers();
+    const KeyModifiers held{.ctrl = modifiers.testFlag(Qt::ControlModifier),
+                            .alt = modifiers.testFlag(Qt::AltModifier),
+                            .shift = modifiers.testFlag(Qt::ShiftModifier)};
+    switch (type) {
+    case QEvent::ShortcutOverride:
+        // Keep the game's keys from Qt's own shortcuts; the key press itself comes next.
+        if (form_.wouldTakeKey(key, held))
             event->accept();
         return false;
+    case QEvent::KeyRelease:
+        return !form_.keyReleased(key);
+    default:
+        return form_.keyPressed(key, held) != TForm::KeyRoute::System;
     }
-    return form_.shortCut(key);
 }
 
 int keyCodeOf(int qtKey)
 {
+    // Qt's letters and digits are their characters, as the key codes are.
+    if ((qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z) || (qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9))
+        return qtKey;
+    if (qtKey >= Qt::Key_F1 && qtKey <= Qt::Key_F24)
+        return KeyCode::F1 + (qtKey - Qt::Key_F1);
     switch (qtKey) {
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+        return KeyCode::Tab;
     case Qt::Key_Return:
     case Qt::Key_Enter:
         return KeyCode::Enter;
     case Qt::Key_Shift:
         return KeyCode::Shift;
+    case Qt::Key_Control:
+        return KeyCode::Control;
+    case Qt::Key_Alt:
+        return KeyCode::Alt;
+    case Qt::Key_Escape:
+        return KeyCode::Escape;
     case Qt::Key_Space:
         return KeyCode::Space;
     case Qt::Key_PageUp:
         return KeyCode::PageUp;
     case Qt::Key_PageDown:
         return KeyCode::PageDown;
+    case Qt::Key_End:
+        return KeyCode::End;
+    case Qt::Key_Home:
+        return KeyCode::Home;
+    case Qt::Key_Left:
+        return KeyCode::Left;
     case Qt::Key_Up:
         return KeyCode::Up;
+    case Qt::Key_Right:
+        return KeyCode::Right;
     case Qt::Key_Down:
         return KeyCode::Down;
     default:

@@ -7,8 +7,9 @@ class TForm;
 class TableArea;
 struct FormDesign;
 
-// The table window's widget: its closing and restoring reach the form, and its key hook sees every
-// key press meant for the window first, as an event filter on the whole application.
+// The table window's widget: its closing and restoring reach the form, and every key meant for the
+// window reaches the form first, as an event filter on the whole application, which carries out
+// where the form says the key goes.
 class MainWindow : public QMainWindow
 {
 public:
@@ -29,6 +30,5 @@ private:
     MenuBarKeyboard* menuKeyboard_;
 };
 
-// The key code the game knows a Qt key by: the keys of its key hook; every other key is
-// KeyCode::Other.
+// The key code the game knows a Qt key by (KeyCodes.h); a key with none is KeyCode::Other.
 int keyCodeOf(int qtKey);

@@ -1,7 +1,6 @@
 #include "QtControls.h"
 
 #include "Controls.h"
-#include "HandButton.h"
 #include "LinkLabel.h"
 #include "MenuBarKeyboard.h"
 #include "MessageLine.h"
@@ -62,6 +61,7 @@ public:
         else
             widget_->setFocus();
     }
+    bool hasFocus() const override { return widget_ && widget_->hasFocus(); }
     void setAccessibleName(const std::string& name) override
     {
         if (widget_)
@@ -73,9 +73,6 @@ public:
             widget_->setAccessibleDescription(QString::fromStdString(description));
     }
     Rect bounds() const override { return widget_ ? fromQt(widget_->geometry()) : Rect{}; }
-
-protected:
-    bool menuBarHoldsKeyboard() const { return keyboard_ && keyboard_->held(); }
 
 private:
     QPointer<QWidget> widget_;
@@ -118,25 +115,6 @@ public:
 
 private:
     QPointer<MessageLine> line_;
-};
-
-// A hand button: hidden while it has the focus, it hands the focus to the table at once. Qt would
-// pass it along the tab order first, to the other hand button, and a screen reader would say that
-// one. While the menu bar holds the keyboard the focus stays there.
-class HandButtonPeer : public Peer<ControlPeer, true>
-{
-public:
-    HandButtonPeer(HandButton* button, MenuBarKeyboard* keyboard) : Peer(button, keyboard), button_(button) {}
-
-    void setShown(bool shown) override
-    {
-        if (!shown && button_ && button_->hasFocus() && !menuBarHoldsKeyboard())
-            button_->parentWidget()->setFocus();
-        Peer::setShown(shown);
-    }
-
-private:
-    QPointer<HandButton> button_;
 };
 
 class ImageWidgetPeer : public Peer<ImagePeer, true>
@@ -209,10 +187,10 @@ std::unique_ptr<LabelPeer> QtControls::createLabel(TLabel& owner, const LabelDes
         line = new MessageLine(parent_);
         label = line;
     } else if (design.link) {
-        auto* link = new LinkLabel(parent_);
-        QObject::connect(link, &LinkLabel::clicked, link, [&owner] { owner.click(); });
-        link->setCursor(Qt::PointingHandCursor);
-        label = link;
+        TForm& form = owner.owner();
+        label = new LinkLabel(
+            parent_, [&form](QPoint at) { form.mousePressed(fromQt(at)); },
+            [&form](QPoint at) { form.mouseReleased(fromQt(at)); });
     } else {
         label = new QLabel(parent_);
     }
@@ -237,8 +215,7 @@ std::unique_ptr<LabelPeer> QtControls::createLabel(TLabel& owner, const LabelDes
 
 std::unique_ptr<ControlPeer> QtControls::createButton(TButton& owner, const ButtonDesign& design)
 {
-    QPushButton* button = design.ownKeys ? new QPushButton(QString::fromUtf8(design.caption), parent_)
-                                         : new HandButton(QString::fromUtf8(design.caption), parent_);
+    auto* button = new QPushButton(QString::fromUtf8(design.caption), parent_);
     button->setObjectName(QString::fromLatin1(design.name));
     button->setGeometry(toQt(design.bounds));
     if (design.font)
@@ -252,8 +229,6 @@ std::unique_ptr<ControlPeer> QtControls::createButton(TButton& owner, const Butt
         button->hide();
     QObject::connect(button, &QPushButton::clicked, button, [&owner] { owner.click(); });
     widgets_[&owner] = button;
-    if (auto* handButton = qobject_cast<HandButton*>(button))
-        return std::make_unique<HandButtonPeer>(handButton, keyboard_);
     return std::make_unique<Peer<ControlPeer, true>>(button, keyboard_);
 }
 

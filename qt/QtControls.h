@@ -12,7 +12,7 @@ class QWidget;
 
 // Qt's widgets as the peers of the neutral controls, on a parent widget: a label is a QLabel (a
 // LinkLabel where it is a link, a MessageLine where it is the message line), a button a
-// QPushButton (a HandButton where it takes no key of its own), the up-down stepper a Stepper, an
+// QPushButton, the up-down stepper a Stepper, an
 // image a QLabel with the picture, the timer a QTimer. Each widget's object name is its control's
 // name. The program's moves of the focus wait while the window's menu bar holds the keyboard.
 class QtControls

@@ -73,6 +73,9 @@ void QtFormPeer::createMenu(const TMainMenu& menu)
                                   ? column->addSeparator()
                                   : column->addAction(QString::fromStdString(entry->caption()),
                                                       toQt(entry->shortCut()), window_, [entry] { entry->click(); });
+            // The window's keys reach the entries through its form; the menu shows the shortcut, and
+            // takes it only while it is open itself.
+            action->setShortcutContext(Qt::WidgetShortcut);
             action->setObjectName(QString::fromStdString(entry->name()));
         }
     }

@@ -59,8 +59,8 @@ struct LabelDesign
     Rect bounds;
     const char* caption;
     const FontDesign* font = nullptr;  // none: the window's
-    std::optional<Rgb> fontColour;     // none: the window's
-    std::optional<Rgb> colour;         // the background where opaque; none: the window's
+    std::optional<Rgb> fontColour{};   // none: the window's
+    std::optional<Rgb> colour{};       // the background where opaque; none: the window's
     bool transparent = true;
     Across across = Across::Left;
     Down down = Down::Centre;
@@ -79,8 +79,8 @@ struct ButtonDesign
     Rect bounds;
     const char* caption;
     const FontDesign* font = nullptr;
-    std::optional<Rgb> fontColour; // none: the desktop's
-    std::optional<Rgb> colour;     // the button's face; none: the desktop's
+    std::optional<Rgb> fontColour{}; // none: the desktop's
+    std::optional<Rgb> colour{};     // the button's face; none: the desktop's
     bool shown = true;
     bool isDefault = false; // pressed by Enter in a dialog box
     // Whether keys of its own (Space, Select) press it when it has the focus. Without, it is

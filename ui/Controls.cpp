@@ -18,6 +18,8 @@ void TControl::attach(ControlPeer* peer)
 
 void TControl::setVisible(bool visible)
 {
+    if (!visible && hasFocus())
+        owner().setFocus();
     visible_ = visible;
     if (peer_)
         peer_->setShown(visible);
@@ -27,6 +29,11 @@ void TControl::setFocus()
 {
     if (peer_ && visible_)
         peer_->setFocus();
+}
+
+bool TControl::hasFocus() const
+{
+    return peer_ && peer_->hasFocus();
 }
 
 void TControl::setAccessibleName(const std::string& name)
@@ -50,7 +57,7 @@ void TControl::setAccessibleDescription(const std::string& description)
 // --- TLabel
 
 TLabel::TLabel(TForm& owner, const LabelDesign& design)
-    : TControl(owner, design.name, design.bounds, true), caption_(design.caption),
+    : TControl(owner, design.name, design.bounds, true), link_(design.link), caption_(design.caption),
       color_(design.colour.value_or(Rgb{})), fontColor_(design.fontColour.value_or(Rgb{})),
       transparent_(design.transparent)
 {
@@ -101,7 +108,7 @@ void TLabel::click()
 // --- TButton
 
 TButton::TButton(TForm& owner, const ButtonDesign& design)
-    : TControl(owner, design.name, design.bounds, design.shown), caption_(design.caption)
+    : TControl(owner, design.name, design.bounds, design.shown), caption_(design.caption), ownKeys_(design.ownKeys)
 {
     peer_ = owner.peer().createButton(*this, design);
     attach(peer_.get());
@@ -232,6 +239,7 @@ TMainMenu* TForm::addMenu(std::string name, const std::vector<MenuDesign>& menus
             title->items_.push_back(add<TMenuItem>(entry));
     }
     peer_->createMenu(*bar);
+    menu_ = bar;
     return bar;
 }
 
@@ -323,12 +331,83 @@ void TForm::exposed()
     canvasStale_ = true;
 }
 
-bool TForm::shortCut(int key)
+TForm::KeyRoute TForm::keyPressed(int key, KeyModifiers held)
 {
-    return onShortCut && onShortCut(key);
+    // Alt+Space opens the window's own menu, which the system keeps; no button takes it.
+    if (key == KeyCode::Space && held.alt)
+        return KeyRoute::System;
+    if (onShortCut && onShortCut(key))
+        return KeyRoute::Hook;
+    if (TMenuItem* entry = menuEntryFor(key, held)) {
+        entry->click();
+        return KeyRoute::Menu;
+    }
+    // With Alt a letter opens a menu of the bar; Tab and the arrows move the focus from any control.
+    const bool movesFocus = key == KeyCode::Tab || (key >= KeyCode::Left && key <= KeyCode::Down);
+    if (held.alt || movesFocus)
+        return KeyRoute::System;
+    const TControl* focused = focusedControl();
+    return focused && !focused->takesKeysOfItsOwn() ? KeyRoute::Dropped : KeyRoute::System;
 }
 
-bool TForm::wouldTakeShortCut(int key) const
+bool TForm::wouldTakeKey(int key, KeyModifiers held) const
 {
+    if (key == KeyCode::Space && held.alt)
+        return false;
     return onShortCutQuery && onShortCutQuery(key);
+}
+
+bool TForm::keyReleased(int key) const
+{
+    // The modifier keys' releases are the system's always: Alt's alone opens the menu bar.
+    if (key == KeyCode::Shift || key == KeyCode::Control || key == KeyCode::Alt)
+        return true;
+    const TControl* focused = focusedControl();
+    return !focused || focused->takesKeysOfItsOwn();
+}
+
+TMenuItem* TForm::menuEntryFor(int key, KeyModifiers held) const
+{
+    if (!menu_ || key == KeyCode::Other || held.alt || held.shift)
+        return nullptr;
+    for (TMenuItem* title : menu_->items()) {
+        for (TMenuItem* entry : title->items()) {
+            if (entry->shortCut() == ShortCut{key, held.ctrl})
+                return entry;
+        }
+    }
+    return nullptr;
+}
+
+TControl* TForm::focusedControl() const
+{
+    for (const auto& component : components_) {
+        if (auto* control = dynamic_cast<TControl*>(component.get()); control && control->hasFocus())
+            return control;
+    }
+    return nullptr;
+}
+
+TLabel* TForm::linkAt(Point at) const
+{
+    for (const auto& component : components_) {
+        auto* label = dynamic_cast<TLabel*>(component.get());
+        if (label && label->isLink() && label->isVisible() && label->bounds().contains(at))
+            return label;
+    }
+    return nullptr;
+}
+
+void TForm::mousePressed(Point at)
+{
+    pressedLink_ = linkAt(at);
+}
+
+void TForm::mouseReleased(Point at)
+{
+    TLabel* link = linkAt(at);
+    const bool pressedHere = link && link == pressedLink_;
+    pressedLink_ = nullptr;
+    if (pressedHere)
+        link->click();
 }

@@ -2,6 +2,7 @@
 
 #include "ControlDesign.h"
 #include "FrontEnd.h"
+#include "KeyCodes.h"
 #include "PixelBuffer.h"
 #include "Region.h"
 
@@ -50,8 +51,13 @@ public:
     // Whether the window made it: a hidden image is only a store of its picture.
     bool isOnWindow() const { return peer_ != nullptr; }
 
-    // Nothing happens while the control is hidden.
+    // Nothing happens while the control is hidden. Hidden while it has the focus, the control hands
+    // the focus to its window's client area first, so that the focus never falls between controls
+    // nor passes along to another one, which a screen reader would then name.
     void setFocus();
+    bool hasFocus() const;
+    // Whether keys of its own (Space, Select) act on it when it has the focus.
+    virtual bool takesKeysOfItsOwn() const { return true; }
 
     // What assistive technology tells of the control; the peer hears only of changes.
     const std::string& accessibleName() const { return accessibleName_; }
@@ -90,6 +96,8 @@ public:
     void setFontColor(Rgb color);
     void setTransparent(bool transparent);
 
+    // A web address: a press and a release of the mouse's button on it are a click.
+    bool isLink() const { return link_; }
     // A click on the label.
     void click();
     std::function<void()> onClick;
@@ -98,6 +106,7 @@ private:
     void pushLook();
 
     std::unique_ptr<LabelPeer> peer_;
+    bool link_;
     std::string caption_;
     Rgb color_;
     Rgb fontColor_;
@@ -110,6 +119,7 @@ public:
     TButton(TForm& owner, const ButtonDesign& design);
 
     const std::string& caption() const { return caption_; }
+    bool takesKeysOfItsOwn() const override { return ownKeys_; }
     // The button pressed, however: a click, a key, assistive technology, or the program.
     void click();
     std::function<void()> onClick;
@@ -117,6 +127,7 @@ public:
 private:
     std::unique_ptr<ControlPeer> peer_;
     std::string caption_;
+    bool ownKeys_;
 };
 
 // The up-down stepper: its position moves between Min and Max in steps of Increment, without
@@ -272,10 +283,28 @@ public:
     void exposed();
     // The close button, Alt+F4 or close(): the close event runs and the window closes.
     void closeRequested();
-    // A key pressed while the window is active and enabled, before its focused control and its
-    // menu see it: whether the key hook consumed it, and whether it would, without acting.
-    bool shortCut(int key);
-    bool wouldTakeShortCut(int key) const;
+    // Keys, by their codes (KeyCodes.h), as a front-end reports them while the window is active
+    // and enabled and no menu of it holds the keyboard. A press goes to the key hook first; what
+    // the hook passes on, the menu entry whose shortcut it is takes; what neither takes is the
+    // system's to handle (the focused control's own keys, the window's menus, moving the focus),
+    // but for a button that takes no keys of its own, which gets none. The answer says which.
+    enum class KeyRoute { Hook, Menu, System, Dropped };
+    KeyRoute keyPressed(int key, KeyModifiers held);
+    // Whether the key hook would take the key, without acting.
+    bool wouldTakeKey(int key, KeyModifiers held) const;
+    // Whether a key's release is the system's to handle: a button that takes no keys of its own
+    // gets none but the modifier keys', for its release of Space would press it while the mouse
+    // holds it down.
+    bool keyReleased(int key) const;
+    // The control with the focus, if one has it.
+    TControl* focusedControl() const;
+
+    // The mouse's left button pressed or released at a point of the client area: a press and a
+    // release on the same shown link label are its click.
+    void mousePressed(Point at);
+    void mouseReleased(Point at);
+    // The shown link label at a point of the client area, if any: the pointer shows a hand there.
+    TLabel* linkAt(Point at) const;
 
     // Events.
     std::function<void()> onPaint;
@@ -300,10 +329,15 @@ protected:
 private:
     void placed(TComponent& component);
 
+    // The menu entry whose shortcut a key with these modifiers is, if any.
+    TMenuItem* menuEntryFor(int key, KeyModifiers held) const;
+
     FrontEnd& frontEnd_;
     std::string name_;
     std::unique_ptr<FormPeer> peer_;
     std::vector<std::unique_ptr<TComponent>> components_;
+    TMainMenu* menu_ = nullptr;
+    TLabel* pressedLink_ = nullptr;
     bool closed_ = false;
     std::string accessibleName_;
     std::string accessibleDescription_;

@@ -21,7 +21,8 @@ class TUpDown;
 // which shows what the neutral object holds and passes the user's actions back to it, and the few
 // services only the system gives. The neutral side calls down only through these; the front-end
 // calls up through the public entries of TForm and the controls (click, userStep, tick, and the
-// window's paint, expose, close and key entries).
+// window's paint, expose, close, key and mouse entries). A front-end translates what its system
+// reports into those entries and carries out what they answer; it decides none of the table's rules.
 
 // Texts are UTF-8 throughout, file names the system's own bytes.
 
@@ -33,6 +34,7 @@ public:
     // technology.
     virtual void setShown(bool shown) = 0;
     virtual void setFocus() = 0;
+    virtual bool hasFocus() const = 0;
     virtual void setAccessibleName(const std::string& name) = 0;
     virtual void setAccessibleDescription(const std::string& description) = 0;
     // Where the control lies in the client area once made: a label may have fitted its text.

@@ -11,7 +11,7 @@
 // time starts or ends, or when the system's clock is set (WM_TIMECHANGE, which Windows sends to
 // top-level windows only: the clock keeps a hidden one of its own to hear it). The messages that
 // arrived are handed one by one to the front-end's dispatch, the one its main loop uses too, so
-// the key hook and the accelerators work inside a wait as outside.
+// the keys reach the forms inside a wait as outside.
 //
 // Make it on the thread whose messages it serves.
 class Win32Clock : public Clock

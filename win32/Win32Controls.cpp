@@ -27,8 +27,8 @@ BITMAPINFO bitmapInfoOf(const PixelBuffer& picture)
 
 // --- WindowlessLabel
 
-WindowlessLabel::WindowlessLabel(Win32Form& form, TLabel& owner, const LabelDesign& design)
-    : form_(form), owner_(owner), design_(design), caption_(wideFromUtf8(design.caption)),
+WindowlessLabel::WindowlessLabel(Win32Form& form, const LabelDesign& design)
+    : form_(form), design_(design), caption_(wideFromUtf8(design.caption)),
       colour_(design.colour), fontColour_(design.fontColour),
       transparent_(design.transparent), bounds_(design.bounds)
 {
@@ -119,11 +119,6 @@ void WindowlessLabel::draw(HDC dc, int dpi)
     SelectObject(dc, before);
 }
 
-void WindowlessLabel::click()
-{
-    owner_.click();
-}
-
 // --- WindowlessImage
 
 WindowlessImage::WindowlessImage(Win32Form& form, const ImageDesign& design)
@@ -166,8 +161,6 @@ void WindowlessImage::draw(HDC dc, int dpi) const
 
 void ChildControl::setShown(bool shown)
 {
-    if (!shown && GetFocus() == window_)
-        form_.focus(form_.window());
     ShowWindow(window_, shown ? SW_SHOWNA : SW_HIDE);
     EnableWindow(window_, shown);
 }

@@ -15,11 +15,12 @@ class Win32Form;
 class WindowlessLabel : public LabelPeer
 {
 public:
-    WindowlessLabel(Win32Form& form, TLabel& owner, const LabelDesign& design);
+    WindowlessLabel(Win32Form& form, const LabelDesign& design);
     ~WindowlessLabel() override;
 
     void setShown(bool shown) override;
     void setFocus() override {}
+    bool hasFocus() const override { return false; }
     void setAccessibleName(const std::string&) override {}
     void setAccessibleDescription(const std::string&) override {}
     Rect bounds() const override { return bounds_; }
@@ -28,16 +29,12 @@ public:
     void announce(const std::string& words) override;
 
     void draw(HDC dc, int dpi);
-    bool isShown() const { return shown_; }
-    bool isLink() const { return design_.link; }
-    void click();
 
 private:
     UINT format() const;
     Rect fitted();
 
     Win32Form& form_;
-    TLabel& owner_;
     LabelDesign design_;
     std::wstring caption_;
     // None: the window's own, which may be the desktop's colours and change with its theme.
@@ -57,6 +54,7 @@ public:
 
     void setShown(bool shown) override;
     void setFocus() override {}
+    bool hasFocus() const override { return false; }
     void setAccessibleName(const std::string&) override {}
     void setAccessibleDescription(const std::string&) override {}
     Rect bounds() const override { return design_.bounds; }
@@ -71,8 +69,7 @@ private:
     bool shown_;
 };
 
-// A button or the stepper: a child window. Hidden, it is disabled as well, and the focus it held
-// goes to the window first, so that it never falls between windows.
+// A button or the stepper: a child window. Hidden, it is disabled as well.
 class ChildControl : public ControlPeer
 {
 public:
@@ -80,6 +77,7 @@ public:
 
     void setShown(bool shown) override;
     void setFocus() override;
+    bool hasFocus() const override { return GetFocus() == window_; }
     void setAccessibleName(const std::string& name) override;
     void setAccessibleDescription(const std::string& description) override;
     Rect bounds() const override { return bounds_; }

@@ -137,8 +137,6 @@ Win32Form::~Win32Form()
         DestroyWindow(window);
     if (menu_ && !IsMenu(menu_))
         menu_ = nullptr;
-    if (accelerators_)
-        DestroyAcceleratorTable(accelerators_);
     for (auto& [design, font] : fonts_)
         DeleteObject(font);
     if (background_)
@@ -149,7 +147,7 @@ Win32Form::~Win32Form()
 
 std::unique_ptr<LabelPeer> Win32Form::createLabel(TLabel& label, const LabelDesign& design)
 {
-    auto peer = std::make_unique<WindowlessLabel>(*this, label, design);
+    auto peer = std::make_unique<WindowlessLabel>(*this, design);
     labels_.push_back(peer.get());
     placed_.push_back({design.name, nullptr, &label});
     return peer;
@@ -168,8 +166,6 @@ std::unique_ptr<ControlPeer> Win32Form::createButton(TButton& button, const Butt
     commands_[id] = [&button] { button.click(); };
     children_.push_back({control, design.bounds, design.font});
     placed_.push_back({design.name, control, &button});
-    if (!design.ownKeys)
-        keylessButtons_.push_back(control);
     return std::make_unique<ChildControl>(*this, control, design.bounds);
 }
 
@@ -252,9 +248,6 @@ void Win32Form::createMenu(const TMainMenu& menu)
         }
         AppendMenuW(menu_, MF_POPUP, reinterpret_cast<UINT_PTR>(column), wideFromUtf8(title->caption()).c_str());
     }
-    std::vector<ACCEL> keys = Win32Layout::accelerators(commands);
-    if (!keys.empty())
-        accelerators_ = CreateAcceleratorTableW(keys.data(), int(keys.size()));
     SetMenu(window_, menu_);
     fitClientArea();
     placeFrame(design_.firstPosition);
@@ -440,11 +433,6 @@ void Win32Form::setAccessibleDescription(const std::string& description)
     Accessibility::setDescription(window_, description);
 }
 
-bool Win32Form::takesNoKeys(HWND control) const
-{
-    return std::find(keylessButtons_.begin(), keylessButtons_.end(), control) != keylessButtons_.end();
-}
-
 // --- Drawing
 
 HFONT Win32Form::font(const FontDesign* design)
@@ -493,8 +481,6 @@ void Win32Form::canvasChanged(Rect logical)
 
 void Win32Form::forgetLabel(const WindowlessLabel* label)
 {
-    if (pressedLink_ == label)
-        pressedLink_ = nullptr;
     labels_.erase(std::remove(labels_.begin(), labels_.end(), label), labels_.end());
 }
 
@@ -608,20 +594,15 @@ void Win32Form::layoutChildren()
     }
 }
 
-WindowlessLabel* Win32Form::linkAt(LPARAM clientPoint) const
+Point Win32Form::logicalPoint(LPARAM clientPoint) const
 {
-    const Point logical{GET_X_LPARAM(clientPoint) * Win32Layout::BaseDpi / dpi_,
-                        GET_Y_LPARAM(clientPoint) * Win32Layout::BaseDpi / dpi_};
-    for (WindowlessLabel* label : labels_)
-        if (label->isLink() && label->isShown() && label->bounds().contains(logical))
-            return label;
-    return nullptr;
+    return {GET_X_LPARAM(clientPoint) * Win32Layout::BaseDpi / dpi_, GET_Y_LPARAM(clientPoint) * Win32Layout::BaseDpi / dpi_};
 }
 
 bool Win32Form::command(WORD id, WORD code)
 {
-    // Menu entries and accelerators (codes 0 and 1) and button clicks; nothing else of a child.
-    if (code > 1 && code != BN_CLICKED)
+    // Menu entries and button clicks, both of code 0; nothing else of a child.
+    if (code != BN_CLICKED)
         return false;
     const auto found = commands_.find(id);
     if (found == commands_.end())
@@ -711,21 +692,17 @@ LRESULT Win32Form::handle(UINT message, WPARAM wParam, LPARAM lParam)
                 POINT at{};
                 GetCursorPos(&at);
                 ScreenToClient(window_, &at);
-                if (linkAt(MAKELPARAM(at.x, at.y))) {
+                if (form_.linkAt(logicalPoint(MAKELPARAM(at.x, at.y)))) {
                     SetCursor(LoadCursorW(nullptr, IDC_HAND));
                     return TRUE;
                 }
             }
             break;
         case WM_LBUTTONDOWN:
-            pressedLink_ = linkAt(lParam);
+            form_.mousePressed(logicalPoint(lParam));
             break;
         case WM_LBUTTONUP:
-            // A click is a press and a release on the same link.
-            if (WindowlessLabel* link = linkAt(lParam); link && link == std::exchange(pressedLink_, nullptr)) {
-                link->click();
-                return 0;
-            }
+            form_.mouseReleased(logicalPoint(lParam));
             break;
         case WM_CTLCOLORBTN:
             // Around a button's rounded corners the window's own background shows.

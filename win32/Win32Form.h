@@ -37,7 +37,6 @@ public:
     TForm& form() const { return form_; }
     bool isDialog() const { return design_.kind == FormDesign::Kind::Dialog; }
     int dpi() const { return dpi_; }
-    HACCEL accelerators() const { return accelerators_; }
 
     std::unique_ptr<LabelPeer> createLabel(TLabel& label, const LabelDesign& design) override;
     std::unique_ptr<ControlPeer> createButton(TButton& button, const ButtonDesign& design) override;
@@ -85,8 +84,6 @@ public:
     };
     const std::vector<Placed>& placed() const { return placed_; }
     unsigned timerTicks() const { return timerTicks_; }
-    // A button that takes no key of its own: pressed only by a click or through the key hook.
-    bool takesNoKeys(HWND control) const;
 
     // The window procedure's work; every exception is caught before it reaches the system.
     LRESULT handle(UINT message, WPARAM wParam, LPARAM lParam);
@@ -107,8 +104,8 @@ private:
     void layoutChildren();
     void closeRequested();
     bool command(WORD id, WORD code);
-    // The link label under a point of the client area (device pixels), if any.
-    WindowlessLabel* linkAt(LPARAM clientPoint) const;
+    // A point of the client area in the layout's pixels.
+    Point logicalPoint(LPARAM clientPoint) const;
     void restoreFocus();
 
     Win32FrontEnd& frontEnd_;
@@ -119,7 +116,6 @@ private:
     DWORD style_;
     DWORD exStyle_;
     int dpi_;
-    HACCEL accelerators_ = nullptr;
     HMENU menu_ = nullptr;
     bool modalDone_ = false;
     bool movingFrame_ = false;
@@ -139,9 +135,7 @@ private:
     std::map<HWND, TUpDown*> steppers_;
     std::map<UINT_PTR, TTimer*> timers_;
     std::vector<Placed> placed_;
-    std::vector<HWND> keylessButtons_;
     bool minimised_ = false;
-    WindowlessLabel* pressedLink_ = nullptr;
     // Fonts at the present dpi, by design; made again when it changes.
     std::map<const FontDesign*, HFONT> fonts_;
     HBRUSH background_ = nullptr;

@@ -2,30 +2,11 @@
 
 #include "Browser.h"
 #include "Controls.h"
-#include "KeyCodes.h"
 #include "ProgramFolder.h"
 #include "Win32Form.h"
 #include "WideText.h"
 
 #include <algorithm>
-
-int keyCodeOf(WPARAM virtualKey)
-{
-    // The game's key codes are Windows' own virtual keys; the keypad's Enter and page keys send
-    // the same ones.
-    switch (virtualKey) {
-    case VK_RETURN:
-    case VK_SHIFT:
-    case VK_SPACE:
-    case VK_PRIOR:
-    case VK_NEXT:
-    case VK_UP:
-    case VK_DOWN:
-        return int(virtualKey);
-    default:
-        return KeyCode::Other;
-    }
-}
 
 Win32FrontEnd::Win32FrontEnd(HINSTANCE instance)
     : instance_(instance), shell_([this] { return boxOwner(); }), warnings_([this] { return boxOwner(); })
@@ -100,31 +81,32 @@ Win32Form* Win32FrontEnd::formOf(HWND window) const
     return found == forms_.end() ? nullptr : *found;
 }
 
-bool Win32FrontEnd::takenByKeyHook(const MSG& message) const
+bool Win32FrontEnd::takenByForm(const MSG& message) const
 {
-    if (message.message != WM_KEYDOWN && message.message != WM_SYSKEYDOWN && message.message != WM_KEYUP)
+    const bool press = message.message == WM_KEYDOWN || message.message == WM_SYSKEYDOWN;
+    const bool release = message.message == WM_KEYUP || message.message == WM_SYSKEYUP;
+    if (!press && !release)
         return false;
     Win32Form* form = formOf(message.hwnd);
     if (!form || GetActiveWindow() != form->window() || !IsWindowEnabled(form->window()))
         return false;
-    if (message.message == WM_KEYUP) {
-        // A hand button's own release of Space would press it while the mouse holds it down.
-        return message.wParam == VK_SPACE && form->takesNoKeys(message.hwnd);
-    }
-    // Alt+Space opens the window menu; a Space with Alt never presses a button.
-    if (message.message == WM_SYSKEYDOWN && message.wParam == VK_SPACE)
-        return false;
-    return form->form().shortCut(keyCodeOf(message.wParam));
+    // The game's key codes are Windows' own virtual keys.
+    const int key = int(message.wParam);
+    if (release)
+        return !form->form().keyReleased(key);
+    constexpr LPARAM AltHeld = LPARAM(1) << 29;
+    const KeyModifiers held{.ctrl = GetKeyState(VK_CONTROL) < 0,
+                            .alt = (message.lParam & AltHeld) != 0,
+                            .shift = GetKeyState(VK_SHIFT) < 0};
+    return form->form().keyPressed(key, held) != TForm::KeyRoute::System;
 }
 
 void Win32FrontEnd::dispatch(MSG& message)
 {
     try {
         Win32Form* form = formOf(message.hwnd);
-        if (takenByKeyHook(message)) {
-            // Consumed: neither the focused control nor the menu's shortcuts see it.
-        } else if (form && form->accelerators() && IsWindowEnabled(form->window())
-                   && TranslateAcceleratorW(form->window(), form->accelerators(), &message)) {
+        if (takenByForm(message)) {
+            // The key hook, a menu entry's shortcut, or nothing took it: the system never sees it.
         } else if (form && IsDialogMessageW(form->window(), &message)) {
         } else {
             TranslateMessage(&message);

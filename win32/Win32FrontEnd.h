@@ -13,7 +13,7 @@ class Win32Form;
 
 // The Windows front-end: windows of our own classes for the forms, MessageBoxW, the browser through
 // the Windows shell, and the one dispatch that every message loop of the program uses (the main
-// loop, the clock's waits, the About box's modal loop), where the table's key hook runs first.
+// loop, the clock's waits, the About box's modal loop), where a window's form sees its keys first.
 class Win32FrontEnd : public FrontEnd
 {
 public:
@@ -29,10 +29,10 @@ public:
     std::string programFile() override;
     std::string folderSeparators() const override { return "\\/:"; }
 
-    // One message of the thread's queue, in this order: a key press for the table window or its
-    // controls, while that window is active and enabled, goes to its key hook, and one it consumed
-    // goes no further; then the window's accelerators (its menu's shortcuts); then the dialog
-    // keys (Tab among the shown buttons); then the window it is for.
+    // One message of the thread's queue, in this order: a key for a window or its controls, while
+    // that window is active and enabled, goes to its form, which says where it goes (the key hook,
+    // a menu entry's shortcut, the system, or nowhere); what the system is to handle goes on to
+    // the dialog keys (Tab among the shown buttons), then to the window it is for.
     void dispatch(MSG& message);
     // Serves messages until `done` is true; false when the program is asked to end first, whose
     // WM_QUIT is left in the queue for the main loop.
@@ -62,7 +62,8 @@ public:
 
 private:
     Win32Form* formOf(HWND window) const;
-    bool takenByKeyHook(const MSG& message) const;
+    // A key that the table window's form took, or dropped, while the window is active and enabled.
+    bool takenByForm(const MSG& message) const;
 
     HINSTANCE instance_;
     std::vector<Win32Form*> forms_;
@@ -73,6 +74,3 @@ private:
     std::function<void()> stateObserver_;
     bool observing_ = false;
 };
-
-// The key code the game knows a virtual key by: those of the key hook, every other one Other.
-int keyCodeOf(WPARAM virtualKey);

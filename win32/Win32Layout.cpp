@@ -63,20 +63,6 @@ std::vector<MenuCommand> menuCommands(const TMainMenu& menu, WORD firstId)
     return commands;
 }
 
-std::vector<ACCEL> accelerators(const std::vector<MenuCommand>& commands)
-{
-    std::vector<ACCEL> table;
-    for (const MenuCommand& command : commands) {
-        const ShortCut key = command.item->shortCut();
-        if (key.key == 0)
-            continue;
-        const BYTE flags = FVIRTKEY | (key.ctrl ? FCONTROL : 0);
-        // The key codes are Windows' virtual keys.
-        table.push_back({flags, static_cast<WORD>(key.key), command.id});
-    }
-    return table;
-}
-
 std::wstring menuText(const TMenuItem& item)
 {
     std::wstring text = wideFromUtf8(item.caption());

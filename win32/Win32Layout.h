@@ -40,8 +40,6 @@ struct MenuCommand
     WORD id;
 };
 std::vector<MenuCommand> menuCommands(const TMainMenu& menu, WORD firstId);
-// The accelerator table's rows for the entries that have a shortcut.
-std::vector<ACCEL> accelerators(const std::vector<MenuCommand>& commands);
 // An entry's text as the menu shows it: its caption, then a tab and its shortcut ("Ctrl+N", "F1").
 std::wstring menuText(const TMenuItem& item);
 

@@ -1,6 +1,6 @@
-// The key hook on Qt's real key events: the event filter that shows the table window's key
-// presses to the hook first, with Qt's keys as the game's key codes; the menu's shortcuts, the
-// focused button, and the stepper's arrows.
+// The table window's keys on Qt's real key events: the event filter that hands each key to the form,
+// with Qt's keys as the game's key codes, and carries out where the form says it goes: the key
+// hook, the menu's shortcuts, the focused control or nowhere; and the stepper's arrows.
 #include "QtTableFixture.h"
 
 #include <QAction>
@@ -12,7 +12,7 @@
 #include <QToolButton>
 
 namespace {
-// Sees the key presses that get past the table's key hook to the widget they were meant for.
+// Sees the key presses that reach the widget they were meant for, past the form.
 class PassedOnKeys : public QObject
 {
 public:
@@ -46,7 +46,7 @@ protected:
         return focused ? focused : window();
     }
 
-    // Presses and releases a key on the focused control; answers whether the press got past the hook.
+    // Presses and releases a key on the focused control; answers whether the press reached it.
     bool press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
     {
         QWidget* receiver = target();
@@ -100,21 +100,23 @@ const char* const Ante = "Place ante to deal | cmdAnteUp labAnte UpDown";
 
 TEST_F(Keyboard, EachKeyInEachStateBetweenHands)
 {
-    struct Case { const char* state; int key; bool passedOn; QString after; };
+    // The hand buttons take no keys of their own: only the arrows and Tab, which move the focus,
+    // reach them.
+    struct Case { const char* state; int key; bool reachesFocus; QString after; };
     const QString decision = "Spread 5 pays 1:1 | cmdDouble cmdStand | ante 5 | account 95";
     const QString over = "Choose Game>Start Again |  | ante 5 | account 9";
     const Case cases[] = {
         {"ante", Qt::Key_Return, false, decision},
         {"ante", Qt::Key_Enter, false, decision},
-        {"ante", Qt::Key_Shift, true, QString(Ante) + " | ante 5 | account 100"},
+        {"ante", Qt::Key_Shift, false, QString(Ante) + " | ante 5 | account 100"},
         {"ante", Qt::Key_Space, false, QString(Ante) + " | ante 5 | account 100"},
         {"ante", Qt::Key_Up, false, QString(Ante) + " | ante 10 | account 100"},
         {"ante", Qt::Key_PageUp, false, QString(Ante) + " | ante 10 | account 100"},
         {"ante", Qt::Key_Down, true, QString(Ante) + " | ante 5 | account 100"},
-        {"ante", Qt::Key_PageDown, true, QString(Ante) + " | ante 5 | account 100"},
+        {"ante", Qt::Key_PageDown, false, QString(Ante) + " | ante 5 | account 100"},
         {"ante", Qt::Key_Left, true, QString(Ante) + " | ante 5 | account 100"},
-        {"ante", Qt::Key_Escape, true, QString(Ante) + " | ante 5 | account 100"},
-        {"ante", Qt::Key_A, true, QString(Ante) + " | ante 5 | account 100"},
+        {"ante", Qt::Key_Escape, false, QString(Ante) + " | ante 5 | account 100"},
+        {"ante", Qt::Key_A, false, QString(Ante) + " | ante 5 | account 100"},
         {"decision", Qt::Key_Return, false, QString(Ante) + " | ante 5 | account 90"}, // bet and lose
         {"decision", Qt::Key_Shift, false, QString(Ante) + " | ante 5 | account 95"},  // stand and lose
         {"decision", Qt::Key_Space, false, decision},
@@ -136,7 +138,7 @@ TEST_F(Keyboard, EachKeyInEachStateBetweenHands)
             toDecision();
         else if (QString(c.state) == "over")
             toGameOver();
-        EXPECT_EQ(press(c.key), c.passedOn);
+        EXPECT_EQ(press(c.key), c.reachesFocus);
         EXPECT_EQ(table(), c.after);
     }
 }
@@ -167,8 +169,8 @@ TEST_F(Keyboard, EnterBetsAndSpacePressesNothingWhateverHasTheFocus)
 
 TEST_F(Keyboard, TheMenuShortcutsPassTheHookInEveryState)
 {
-    QSignalSpy help(action("Howtoplay1"), &QAction::triggered);
-    form->Howtoplay1->onClick = nullptr; // no browser here
+    int helpsChosen = 0;
+    form->Howtoplay1->onClick = [&helpsChosen] { ++helpsChosen; }; // no browser here
     const auto inEveryState = [&](const std::function<void()>& check) {
         check();
         toDecision();
@@ -190,7 +192,7 @@ TEST_F(Keyboard, TheMenuShortcutsPassTheHookInEveryState)
     int helps = 0;
     inEveryState([&] {
         press(Qt::Key_F1);
-        EXPECT_EQ(help.count(), ++helps);
+        EXPECT_EQ(helpsChosen, ++helps);
     });
 
     inEveryState([&] {

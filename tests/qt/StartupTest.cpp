@@ -125,7 +125,8 @@ TEST(StartupFailure, AMissingCardLibraryIsReportedAndNoWindowShows)
     EXPECT_EQ(text, "Sorry. Unable to locate or open libCardFaces.so");
 }
 
-TEST(KeyCodes, TheHooksKeysAndNoOthers)
+// Every key the game or its menu has a use for, by the code it has on every system.
+TEST(KeyCodes, QtsKeysAreTheGamesCodes)
 {
     const struct
     {
@@ -134,8 +135,11 @@ TEST(KeyCodes, TheHooksKeysAndNoOthers)
     } cases[] = {
         {Qt::Key_Return, KeyCode::Enter},  {Qt::Key_Enter, KeyCode::Enter},       {Qt::Key_Shift, KeyCode::Shift},
         {Qt::Key_Space, KeyCode::Space},   {Qt::Key_PageUp, KeyCode::PageUp},     {Qt::Key_PageDown, KeyCode::PageDown},
-        {Qt::Key_Up, KeyCode::Up},         {Qt::Key_Down, KeyCode::Down},         {Qt::Key_Left, KeyCode::Other},
-        {Qt::Key_Select, KeyCode::Other},  {Qt::Key_A, KeyCode::Other},           {Qt::Key_Control, KeyCode::Other},
+        {Qt::Key_Up, KeyCode::Up},         {Qt::Key_Down, KeyCode::Down},         {Qt::Key_Left, KeyCode::Left},
+        {Qt::Key_Right, KeyCode::Right},   {Qt::Key_Tab, KeyCode::Tab},           {Qt::Key_Backtab, KeyCode::Tab},
+        {Qt::Key_A, 'A'},                  {Qt::Key_N, 'N'},                      {Qt::Key_Q, 'Q'},
+        {Qt::Key_7, '7'},                  {Qt::Key_F1, KeyCode::F1},             {Qt::Key_F12, KeyCode::F1 + 11},
+        {Qt::Key_Control, KeyCode::Control}, {Qt::Key_Select, KeyCode::Other},   {Qt::Key_Menu, KeyCode::Other},
     };
     for (const auto& c : cases)
         EXPECT_EQ(keyCodeOf(c.key), c.code) << QKeySequence(c.key).toString().toStdString();

@@ -17,18 +17,14 @@ public:
     {
     }
 
-    void setShown(bool shown) override
-    {
-        shown_ = shown;
-        if (!shown && window_.focus == name_)
-            window_.focus.clear();
-    }
+    void setShown(bool shown) override { shown_ = shown; }
     void setFocus() override
     {
         // A hidden control is disabled: it takes no focus.
         if (shown_)
             window_.moveFocus(name_, accessibleName_.empty() ? caption_ : accessibleName_);
     }
+    bool hasFocus() const override { return window_.focus == name_; }
     void setAccessibleName(const std::string& name) override { accessibleName_ = name; }
     void setAccessibleDescription(const std::string&) override {}
     Rect bounds() const override { return bounds_; }
@@ -96,19 +92,15 @@ bool FakeWindow::pressKey(int key, bool ctrl)
 {
     if (!enabled)
         return false;
-    if (form.shortCut(key))
-        return true;
-    if (!menu)
-        return false;
-    for (TMenuItem* title : menu->items()) {
-        for (TMenuItem* entry : title->items()) {
-            if (entry->shortCut() == ShortCut{key, ctrl}) {
-                entry->click();
-                return false;
-            }
-        }
-    }
-    return false;
+    return form.keyPressed(key, {.ctrl = ctrl}) == TForm::KeyRoute::Hook;
+}
+
+void FakeWindow::click(Point at)
+{
+    if (!enabled)
+        return;
+    form.mousePressed(at);
+    form.mouseReleased(at);
 }
 
 const PixelBuffer& FakeWindow::repaint()

@@ -20,10 +20,11 @@ public:
     // As the window system asks: the whole client area painted, or a part of it.
     const PixelBuffer& repaint();
     const PixelBuffer& repaint(const Region& region);
-    // A key pressed on the window, by its key code: the key hook sees it first, then, if the hook
-    // passed it on, the menu's shortcuts. A window under a modal box takes no keys. Answers
-    // whether the hook consumed it.
+    // A key pressed on the window, by its key code, as a front-end reports it to the form. A window
+    // under a modal box takes no keys. Answers whether the key hook consumed it.
     bool pressKey(int key, bool ctrl = false);
+    // A click of the mouse's left button at a point of the client area.
+    void click(Point at);
 
     TForm& form;
     double ratio;

@@ -117,11 +117,11 @@ TEST_F(Keyboard, AskingTheHookTwiceChangesNothing)
     for (int key : {KeyCode::Shift, KeyCode::Down, KeyCode::PageDown, Left, A}) {
         const std::string before = table();
         EXPECT_FALSE(form->FormShortCut(key)) << key;
-        EXPECT_FALSE(form->wouldTakeShortCut(key)) << key;
+        EXPECT_FALSE(form->wouldTakeKey(key, {})) << key;
         EXPECT_EQ(table(), before) << key;
     }
     for (int key : {KeyCode::Enter, KeyCode::Space, KeyCode::Up, KeyCode::PageUp})
-        EXPECT_TRUE(form->wouldTakeShortCut(key)) << key;
+        EXPECT_TRUE(form->wouldTakeKey(key, {})) << key;
 }
 
 TEST_F(Keyboard, TheAnteStepsByFiveWithinItsLimits)

@@ -1,5 +1,6 @@
-// The one dispatch of every message loop: the table's key hook first, then the menu's shortcuts,
-// then the dialog keys, then the window; played with keys posted to a real window.
+// The one dispatch of every message loop: a key goes to the window's form first, which hands it to
+// the key hook, then to the menu's shortcuts; what the form leaves to the system goes on to the
+// dialog keys, then to the window. Played with keys posted to a real window.
 #include "Controls.h"
 #include "KeyCodes.h"
 #include "TableLayout.h"
@@ -11,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 namespace {
@@ -27,19 +29,31 @@ public:
         stand = add<TButton>(TableLayout::cmdStand);
         stand->show();
         add<TUpDown>(TableLayout::UpDown);
-        setTabOrder({anteUp, stand});
+        ok = add<TButton>(ButtonDesign{.name = "Button1", .bounds = {216, 212, 91, 26}, .caption = "OK"});
+        setTabOrder({anteUp, stand, ok});
         menu = addMenu("MainMenu1", TableLayout::Menus);
         anteUp->onClick = [this] { ++anteUps; };
         find<TMenuItem>("Howtoplay1")->onClick = [this] { ++helpChosen; };
+        find<TMenuItem>("New1")->onClick = [this] { ++newGames; };
         onShortCut = [this](int key) {
             asked.push_back(key);
-            return consume && !(gameKeysOnly && key == KeyCode::Other);
+            return consume && !(gameKeysOnly && !isGameKey(key));
         };
+    }
+
+    static bool isGameKey(int key)
+    {
+        for (int gameKey : {KeyCode::Enter, KeyCode::Shift, KeyCode::Space, KeyCode::PageUp, KeyCode::PageDown,
+                            KeyCode::Up, KeyCode::Down})
+            if (key == gameKey)
+                return true;
+        return false;
     }
 
     TLabel* message;
     TButton* anteUp;
     TButton* stand;
+    TButton* ok; // a button that takes keys of its own
     TMainMenu* menu;
     bool consume = true;
     // As the table's own hook: keys other than the game's are passed on.
@@ -47,6 +61,7 @@ public:
     std::vector<int> asked;
     int anteUps = 0;
     int helpChosen = 0;
+    int newGames = 0;
 };
 
 class Win32DispatchTest : public testing::Test
@@ -86,33 +101,49 @@ protected:
     HookedWindow window{frontEnd};
 };
 
+// Space holds a button down that gets it: only a button that takes keys of its own, and only a
+// Space the hook passed on. A hand button's release of Space would press it: it never gets one.
 TEST_F(Win32DispatchTest, AKeyTheHookConsumesNeverReachesTheFocusedButton)
 {
     ASSERT_EQ(GetActiveWindow(), table());
-    SetFocus(button("cmdAnteUp"));
-    for (const bool consumed : {true, false}) {
-        SCOPED_TRACE(consumed ? "consumed" : "passed on");
-        window.consume = consumed;
-        window.asked.clear();
-        press(VK_SPACE);
-        EXPECT_EQ(window.asked, std::vector<int>{KeyCode::Space});
-        // Space holds a button down that gets it.
-        const bool down = SendMessageW(button("cmdAnteUp"), BM_GETSTATE, 0, 0) & BST_PUSHED;
-        EXPECT_EQ(down, !consumed);
+    for (const char* name : {"cmdAnteUp", "Button1"}) {
+        for (const bool consumed : {true, false}) {
+            SCOPED_TRACE(std::string(name) + (consumed ? ", consumed" : ", passed on"));
+            SetFocus(button(name));
+            window.consume = consumed;
+            window.asked.clear();
+            press(VK_SPACE);
+            EXPECT_EQ(window.asked, std::vector<int>{KeyCode::Space});
+            const bool down = SendMessageW(button(name), BM_GETSTATE, 0, 0) & BST_PUSHED;
+            EXPECT_EQ(down, !consumed && window.find<TButton>(name)->takesKeysOfItsOwn());
+            SendMessageW(button(name), BM_SETSTATE, FALSE, 0);
+        }
     }
-    // A hand button's own release of Space would press it: dropped.
+    SetFocus(button("cmdAnteUp"));
+    SendMessageW(button("cmdAnteUp"), BM_SETSTATE, TRUE, 0);
     press(VK_SPACE, WM_KEYUP);
     EXPECT_EQ(window.anteUps, 0);
 }
 
+// F1 and Ctrl+N, the modifier as the thread's keyboard state holds it.
 TEST_F(Win32DispatchTest, AKeyPassedOnReachesTheMenusShortcutThenTheDialogKeys)
 {
     window.consume = false;
     SetFocus(button("cmdAnteUp"));
     press(VK_F1);
     EXPECT_EQ(window.helpChosen, 1);
-    // F1 is none of the game's keys: the hook is asked about "another key".
-    EXPECT_EQ(window.asked, std::vector<int>{KeyCode::Other});
+    EXPECT_EQ(window.asked, std::vector<int>{KeyCode::F1});
+
+    BYTE keys[256]{};
+    GetKeyboardState(keys);
+    keys[VK_CONTROL] = 0x80;
+    SetKeyboardState(keys);
+    press('N');
+    keys[VK_CONTROL] = 0;
+    SetKeyboardState(keys);
+    EXPECT_EQ(window.newGames, 1);
+    press('N');
+    EXPECT_EQ(window.newGames, 1) << "N without Ctrl";
 
     press(VK_TAB);
     EXPECT_EQ(GetFocus(), button("cmdStand"));
@@ -140,6 +171,7 @@ TEST_F(Win32DispatchTest, ADisabledWindowsKeysPassTheHookBy)
 TEST_F(Win32DispatchTest, ArrowKeysPassedOnNeverTakeTheFocusToTheStepper)
 {
     window.consume = false;
+    window.ok->hide();
     for (const bool standShown : {false, true}) {
         SCOPED_TRACE(standShown ? "Ante Up and Stand" : "Ante Up alone");
         window.stand->setVisible(standShown);
@@ -278,17 +310,9 @@ TEST_F(Win32DispatchTest, APaintThatFailsIsToldOnceAndAskedNoMore)
     EXPECT_FALSE(GetUpdateRect(table(), nullptr, FALSE));
 }
 
-TEST_F(Win32DispatchTest, TheAcceleratorsAreTheMenusShortcuts)
+TEST_F(Win32DispatchTest, TheMenuShowsItsShortcuts)
 {
     const auto commands = Win32Layout::menuCommands(*window.menu, 100);
-    const std::vector<ACCEL> keys = Win32Layout::accelerators(commands);
-    ASSERT_EQ(keys.size(), 3u);
-    const ACCEL expected[] = {{FVIRTKEY | FCONTROL, 'N', 100}, {FVIRTKEY | FCONTROL, 'Q', 101}, {FVIRTKEY, VK_F1, 102}};
-    for (std::size_t i = 0; i < keys.size(); ++i) {
-        EXPECT_EQ(keys[i].fVirt, expected[i].fVirt) << i;
-        EXPECT_EQ(keys[i].key, expected[i].key) << i;
-        EXPECT_EQ(keys[i].cmd, expected[i].cmd) << i;
-    }
     EXPECT_EQ(Win32Layout::menuText(*commands[0].item), L"Start &Again\tCtrl+N");
     EXPECT_EQ(Win32Layout::menuText(*commands[2].item), L"&Contents\tF1");
     EXPECT_EQ(Win32Layout::menuText(*commands[3].item), L"&About...");
