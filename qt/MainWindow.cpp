@@ -82,6 +82,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
     case QEvent::KeyRelease:
         return !form_.keyReleased(key);
     default:
+        // Qt's menu bar and the desktop's window menu take their keys before they come here.
         return form_.keyPressed(key, held) != TForm::KeyRoute::System;
     }
 }

@@ -333,18 +333,20 @@ void TForm::exposed()
 
 TForm::KeyRoute TForm::keyPressed(int key, KeyModifiers held)
 {
-    // Alt+Space opens the window's own menu, which the system keeps; no button takes it.
+    // Alt+Space opens the window's own menu; no button takes it.
     if (key == KeyCode::Space && held.alt)
-        return KeyRoute::System;
+        return KeyRoute::WindowMenus;
     if (onShortCut && onShortCut(key))
         return KeyRoute::Hook;
     if (TMenuItem* entry = menuEntryFor(key, held)) {
         entry->click();
-        return KeyRoute::Menu;
+        return KeyRoute::MenuEntry;
     }
-    // With Alt a letter opens a menu of the bar; Tab and the arrows move the focus from any control.
-    const bool movesFocus = key == KeyCode::Tab || (key >= KeyCode::Left && key <= KeyCode::Down);
-    if (held.alt || movesFocus)
+    // With Alt, a letter opens a menu of the bar.
+    if (held.alt)
+        return KeyRoute::WindowMenus;
+    // Tab and the arrows move the focus, from any control.
+    if (key == KeyCode::Tab || (key >= KeyCode::Left && key <= KeyCode::Down))
         return KeyRoute::System;
     const TControl* focused = focusedControl();
     return focused && !focused->takesKeysOfItsOwn() ? KeyRoute::Dropped : KeyRoute::System;

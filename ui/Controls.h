@@ -285,10 +285,12 @@ public:
     void closeRequested();
     // Keys, by their codes (KeyCodes.h), as a front-end reports them while the window is active
     // and enabled and no menu of it holds the keyboard. A press goes to the key hook first; what
-    // the hook passes on, the menu entry whose shortcut it is takes; what neither takes is the
-    // system's to handle (the focused control's own keys, the window's menus, moving the focus),
-    // but for a button that takes no keys of its own, which gets none. The answer says which.
-    enum class KeyRoute { Hook, Menu, System, Dropped };
+    // the hook passes on, the menu entry whose shortcut it is takes. The answer says where it went,
+    // or where the front-end is to send it: to the window's menus (a key with Alt: the menu bar's
+    // letters, Alt+Space the window menu), to the system (the focused control's own keys, Tab and
+    // the arrows moving the focus), or nowhere, as any key but those at a button that takes no
+    // keys of its own.
+    enum class KeyRoute { Hook, MenuEntry, WindowMenus, System, Dropped };
     KeyRoute keyPressed(int key, KeyModifiers held);
     // Whether the key hook would take the key, without acting.
     bool wouldTakeKey(int key, KeyModifiers held) const;

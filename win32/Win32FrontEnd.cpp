@@ -98,7 +98,9 @@ bool Win32FrontEnd::takenByForm(const MSG& message) const
     const KeyModifiers held{.ctrl = GetKeyState(VK_CONTROL) < 0,
                             .alt = (message.lParam & AltHeld) != 0,
                             .shift = GetKeyState(VK_SHIFT) < 0};
-    return form->form().keyPressed(key, held) != TForm::KeyRoute::System;
+    // The window's menus are the system's: its window procedure opens them.
+    const TForm::KeyRoute route = form->form().keyPressed(key, held);
+    return route != TForm::KeyRoute::System && route != TForm::KeyRoute::WindowMenus;
 }
 
 void Win32FrontEnd::dispatch(MSG& message)

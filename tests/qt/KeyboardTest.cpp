@@ -3,6 +3,9 @@
 // hook, the menu's shortcuts, the focused control or nowhere; and the stepper's arrows.
 #include "QtTableFixture.h"
 
+#include "KeyCases.h"
+#include "KeyCodes.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QMenu>
@@ -10,6 +13,9 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QToolButton>
+
+#include <map>
+#include <optional>
 
 namespace {
 // Sees the key presses that reach the widget they were meant for, past the form.
@@ -98,48 +104,73 @@ protected:
 
 const char* const Ante = "Place ante to deal | cmdAnteUp labAnte UpDown";
 
-TEST_F(Keyboard, EachKeyInEachStateBetweenHands)
+// Qt's key for a key code.
+Qt::Key qtKeyOf(int code)
 {
-    // The hand buttons take no keys of their own: only the arrows and Tab, which move the focus,
-    // reach them.
-    struct Case { const char* state; int key; bool reachesFocus; QString after; };
-    const QString decision = "Spread 5 pays 1:1 | cmdDouble cmdStand | ante 5 | account 95";
-    const QString over = "Choose Game>Start Again |  | ante 5 | account 9";
-    const Case cases[] = {
-        {"ante", Qt::Key_Return, false, decision},
-        {"ante", Qt::Key_Enter, false, decision},
-        {"ante", Qt::Key_Shift, false, QString(Ante) + " | ante 5 | account 100"},
-        {"ante", Qt::Key_Space, false, QString(Ante) + " | ante 5 | account 100"},
-        {"ante", Qt::Key_Up, false, QString(Ante) + " | ante 10 | account 100"},
-        {"ante", Qt::Key_PageUp, false, QString(Ante) + " | ante 10 | account 100"},
-        {"ante", Qt::Key_Down, true, QString(Ante) + " | ante 5 | account 100"},
-        {"ante", Qt::Key_PageDown, false, QString(Ante) + " | ante 5 | account 100"},
-        {"ante", Qt::Key_Left, true, QString(Ante) + " | ante 5 | account 100"},
-        {"ante", Qt::Key_Escape, false, QString(Ante) + " | ante 5 | account 100"},
-        {"ante", Qt::Key_A, false, QString(Ante) + " | ante 5 | account 100"},
-        {"decision", Qt::Key_Return, false, QString(Ante) + " | ante 5 | account 90"}, // bet and lose
-        {"decision", Qt::Key_Shift, false, QString(Ante) + " | ante 5 | account 95"},  // stand and lose
-        {"decision", Qt::Key_Space, false, decision},
-        {"decision", Qt::Key_Up, false, decision},
-        {"decision", Qt::Key_PageDown, false, decision},
-        {"decision", Qt::Key_Right, true, decision},
-        {"over", Qt::Key_Return, false, QString(Ante) + " | ante 5 | account 100"},
-        {"over", Qt::Key_Shift, true, over},
-        {"over", Qt::Key_Space, false, over},
-        {"over", Qt::Key_Up, false, over},
-        {"over", Qt::Key_Down, false, over},
-        {"over", Qt::Key_Tab, true, over},
+    if ((code >= 'A' && code <= 'Z') || (code >= '0' && code <= '9'))
+        return Qt::Key(code);
+    if (code >= KeyCode::F1 && code < KeyCode::F1 + 24)
+        return Qt::Key(Qt::Key_F1 + (code - KeyCode::F1));
+    const std::map<int, Qt::Key> keys{
+        {KeyCode::Tab, Qt::Key_Tab},       {KeyCode::Enter, Qt::Key_Return},     {KeyCode::Shift, Qt::Key_Shift},
+        {KeyCode::Control, Qt::Key_Control}, {KeyCode::Alt, Qt::Key_Alt},        {KeyCode::Escape, Qt::Key_Escape},
+        {KeyCode::Space, Qt::Key_Space},   {KeyCode::PageUp, Qt::Key_PageUp},    {KeyCode::PageDown, Qt::Key_PageDown},
+        {KeyCode::Left, Qt::Key_Left},     {KeyCode::Up, Qt::Key_Up},            {KeyCode::Right, Qt::Key_Right},
+        {KeyCode::Down, Qt::Key_Down},     {KeyCode::Other, Qt::Key_Menu},
     };
+    return keys.at(code);
+}
+
+// The form's cases of keys, pressed as Qt delivers them to the focused widget.
+class QtKeys : public Keyboard, public KeyStage
+{
+protected:
+    TForm1& table() override { return *form; }
+    ArrangedDeck& tableDeck() override { return random; }
+    std::optional<bool> press(int key, KeyModifiers held) override
+    {
+        Qt::KeyboardModifiers modifiers;
+        modifiers.setFlag(Qt::ControlModifier, held.ctrl);
+        modifiers.setFlag(Qt::AltModifier, held.alt);
+        modifiers.setFlag(Qt::ShiftModifier, held.shift && key != KeyCode::Shift);
+        return Keyboard::press(qtKeyOf(key), modifiers);
+    }
+};
+
+TEST_F(QtKeys, EachKeyInEachStateBetweenHandsGoesWhereTheFormSendsIt)
+{
+    playKeyCases(*this);
+}
+
+// Sees the key releases that reach a widget.
+class ReleasedKeys : public QObject
+{
+public:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::KeyRelease)
+            keys << static_cast<QKeyEvent*>(event)->key();
+        return false;
+    }
+    QList<int> keys;
+};
+
+// A hand button sees no key's release but the modifier keys': its release of Space would press it
+// while the mouse holds it down. The table sees them all.
+TEST_F(Keyboard, AReleaseReachesTheFocusedWidgetUnlessItIsAHandButton)
+{
+    struct Case { const char* focus; Qt::Key key; bool reaches; };
+    const Case cases[] = {{"cmdAnteUp", Qt::Key_Space, false}, {"cmdAnteUp", Qt::Key_A, false},
+                          {"cmdAnteUp", Qt::Key_Shift, true},  {"Table", Qt::Key_Space, true}};
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.state) + " " + QKeySequence(c.key).toString().toStdString());
-        form->StartGame(100);
-        random.shuffles = 0;
-        if (QString(c.state) == "decision")
-            toDecision();
-        else if (QString(c.state) == "over")
-            toGameOver();
-        EXPECT_EQ(press(c.key), c.reachesFocus);
-        EXPECT_EQ(table(), c.after);
+        SCOPED_TRACE(std::string(c.focus) + " " + QKeySequence(c.key).toString().toStdString());
+        QWidget* focus = std::string(c.focus) == "Table" ? QtTableFixture::table() : button(c.focus);
+        focus->setFocus();
+        ReleasedKeys probe;
+        focus->installEventFilter(&probe);
+        QTest::sendKeyEvent(QTest::Release, focus, c.key, QString(), Qt::NoModifier);
+        focus->removeEventFilter(&probe);
+        EXPECT_EQ(probe.keys.contains(c.key), c.reaches);
     }
 }
 

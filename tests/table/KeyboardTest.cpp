@@ -1,7 +1,8 @@
-// The key hook's rules, through FormShortCut with the game's key codes as the window's key presses
-// bring them: what each key does in each state, and whether it is consumed or passed on.
+// The table's keys with the game's key codes as a front-end reports them: where the form sends
+// each, what the key hook does with it in each state, and whether it is consumed or passed on.
 #include "TableFixture.h"
 
+#include "KeyCases.h"
 #include "KeyCodes.h"
 
 namespace {
@@ -42,46 +43,36 @@ protected:
 
 const std::string Ante = "Place ante to deal | cmdAnteUp labAnte UpDown";
 
-TEST_F(Keyboard, EachKeyInEachStateBetweenHands)
+// Where the form sends each key (the key hook, the menu, the system, or nowhere) and what the table
+// shows afterwards; the front-ends' tests play the same cases with their own real keys.
+TEST_F(Keyboard, EachKeyInEachStateBetweenHandsGoesWhereTheFormSendsIt)
 {
-    struct Case { const char* state; int key; bool passedOn; std::string after; };
-    const std::string decision = "Spread 5 pays 1:1 | cmdDouble cmdStand | ante 5 | account 95";
-    const std::string over = "Choose Game>Start Again |  | ante 5 | account 9";
+    for (const KeyCase& c : keyCases()) {
+        SCOPED_TRACE(describe(c));
+        enterKeyCase(*form, random, c);
+        form->Howtoplay1->onClick = [] {};
+        EXPECT_EQ(form->keyPressed(c.key, c.held), c.route);
+        EXPECT_EQ(tableInShort(*form), c.after);
+    }
+}
+
+// A button that takes no keys of its own never sees a release but the modifier keys': its release
+// of Space would press it while the mouse holds it down.
+TEST_F(Keyboard, AReleaseReachesTheFocusedControlUnlessItIsAHandButton)
+{
+    struct Case { const char* focus; int key; bool reaches; };
     const Case cases[] = {
-        {"ante", KeyCode::Enter, false, decision},
-        {"ante", KeyCode::Shift, true, Ante + " | ante 5 | account 100"},
-        {"ante", KeyCode::Space, false, Ante + " | ante 5 | account 100"},
-        {"ante", KeyCode::Up, false, Ante + " | ante 10 | account 100"},
-        {"ante", KeyCode::PageUp, false, Ante + " | ante 10 | account 100"},
-        {"ante", KeyCode::Down, true, Ante + " | ante 5 | account 100"},
-        {"ante", KeyCode::PageDown, true, Ante + " | ante 5 | account 100"},
-        {"ante", Left, true, Ante + " | ante 5 | account 100"},
-        {"ante", Escape, true, Ante + " | ante 5 | account 100"},
-        {"ante", A, true, Ante + " | ante 5 | account 100"},
-        {"ante", KeyCode::Other, true, Ante + " | ante 5 | account 100"},
-        {"decision", KeyCode::Enter, false, Ante + " | ante 5 | account 90"}, // bet and lose
-        {"decision", KeyCode::Shift, false, Ante + " | ante 5 | account 95"}, // stand and lose
-        {"decision", KeyCode::Space, false, decision},
-        {"decision", KeyCode::Up, false, decision},
-        {"decision", KeyCode::PageDown, false, decision},
-        {"decision", Right, true, decision},
-        {"over", KeyCode::Enter, false, Ante + " | ante 5 | account 100"},
-        {"over", KeyCode::Shift, true, over},
-        {"over", KeyCode::Space, false, over},
-        {"over", KeyCode::Up, false, over},
-        {"over", KeyCode::Down, false, over},
-        {"over", Tab, true, over},
+        {"cmdAnteUp", KeyCode::Space, false}, {"cmdAnteUp", KeyCode::Enter, false}, {"cmdAnteUp", A, false},
+        {"cmdAnteUp", KeyCode::Shift, true},  {"cmdAnteUp", KeyCode::Alt, true},    {"cmdAnteUp", KeyCode::Control, true},
+        {"Table", KeyCode::Space, true},      {"Table", A, true},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.state) + " key " + std::to_string(c.key));
-        form->StartGame(100);
-        random.shuffles = 0;
-        if (std::string(c.state) == "decision")
-            toDecision();
-        else if (std::string(c.state) == "over")
-            toGameOver();
-        EXPECT_EQ(press(c.key), c.passedOn);
-        EXPECT_EQ(table(), c.after);
+        SCOPED_TRACE(std::string(c.focus) + " " + std::to_string(c.key));
+        if (std::string(c.focus) == "Table")
+            form->setFocus();
+        else
+            form->find<TControl>(c.focus)->setFocus();
+        EXPECT_EQ(form->keyReleased(c.key), c.reaches);
     }
 }
 

@@ -1,0 +1,157 @@
+#include "KeyCases.h"
+
+#include "ArrangedDeck.h"
+#include "MainForm.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using Route = TForm::KeyRoute;
+constexpr KeyModifiers None{};
+constexpr KeyModifiers Ctrl{.ctrl = true};
+constexpr KeyModifiers Alt{.alt = true};
+constexpr KeyModifiers ShiftHeld{.shift = true};
+// X names no menu of the bar.
+constexpr int A = KeyCode::letter('A'), N = KeyCode::letter('N'), X = KeyCode::letter('X');
+
+constexpr const char* Ante100 = "Place ante to deal | cmdAnteUp labAnte UpDown | ante 5 | account 100";
+constexpr const char* Ante10 = "Place ante to deal | cmdAnteUp labAnte UpDown | ante 10 | account 100";
+constexpr const char* Decision = "Spread 5 pays 1:1 | cmdDouble cmdStand | ante 5 | account 95";
+constexpr const char* BetAndLost = "Place ante to deal | cmdAnteUp labAnte UpDown | ante 5 | account 90";
+constexpr const char* StoodAndLost = "Place ante to deal | cmdAnteUp labAnte UpDown | ante 5 | account 95";
+constexpr const char* Over = "Choose Game>Start Again |  | ante 5 | account 9";
+
+const char* routeName(Route route)
+{
+    switch (route) {
+    case Route::Hook:
+        return "the key hook";
+    case Route::MenuEntry:
+        return "a menu entry";
+    case Route::WindowMenus:
+        return "the window's menus";
+    case Route::System:
+        return "the system";
+    case Route::Dropped:
+        return "nowhere";
+    }
+    return "?";
+}
+
+} // namespace
+
+const std::vector<KeyCase>& keyCases()
+{
+    static const std::vector<KeyCase> cases{
+        // The hand buttons take no keys of their own: the hook's, the menu's, and the keys that
+        // move the focus or reach the menus; the rest go nowhere.
+        {"ante", "cmdAnteUp", KeyCode::Enter, None, Route::Hook, Decision},
+        {"ante", "cmdAnteUp", KeyCode::Enter, Ctrl, Route::Hook, Decision},
+        {"ante", "cmdAnteUp", KeyCode::Enter, Alt, Route::Hook, Decision},
+        {"ante", "cmdAnteUp", KeyCode::Shift, ShiftHeld, Route::Dropped, Ante100},
+        {"ante", "cmdAnteUp", KeyCode::Space, None, Route::Hook, Ante100},
+        {"ante", "cmdAnteUp", KeyCode::Up, None, Route::Hook, Ante10},
+        {"ante", "cmdAnteUp", KeyCode::PageUp, None, Route::Hook, Ante10},
+        {"ante", "cmdAnteUp", KeyCode::Down, None, Route::System, Ante100},
+        {"ante", "cmdAnteUp", KeyCode::PageDown, None, Route::Dropped, Ante100},
+        {"ante", "cmdAnteUp", KeyCode::Left, None, Route::System, Ante100},
+        {"ante", "cmdAnteUp", KeyCode::Tab, None, Route::System, Ante100},
+        {"ante", "cmdAnteUp", KeyCode::Escape, None, Route::Dropped, Ante100},
+        {"ante", "cmdAnteUp", A, None, Route::Dropped, Ante100},
+        {"ante", "cmdAnteUp", KeyCode::Other, None, Route::Dropped, Ante100},
+        {"ante", "cmdAnteUp", N, Ctrl, Route::MenuEntry, Ante100},
+        {"ante", "cmdAnteUp", N, {.ctrl = true, .shift = true}, Route::Dropped, Ante100},
+        {"ante", "cmdAnteUp", KeyCode::F1, None, Route::MenuEntry, Ante100},
+        {"ante", "cmdAnteUp", KeyCode::F1, ShiftHeld, Route::Dropped, Ante100},
+        {"ante", "cmdAnteUp", KeyCode::Space, Alt, Route::WindowMenus, Ante100},
+        {"ante", "cmdAnteUp", X, Alt, Route::WindowMenus, Ante100},
+        // The table takes keys of its own, as the system has them: none plays.
+        {"ante", "Table", KeyCode::Shift, ShiftHeld, Route::System, Ante100},
+        {"ante", "Table", A, None, Route::System, Ante100},
+        {"ante", "Table", KeyCode::Enter, None, Route::Hook, Decision},
+        {"decision", "cmdDouble", KeyCode::Enter, None, Route::Hook, BetAndLost},
+        {"decision", "cmdStand", KeyCode::Enter, None, Route::Hook, BetAndLost},
+        {"decision", "cmdDouble", KeyCode::Shift, ShiftHeld, Route::Hook, StoodAndLost},
+        {"decision", "cmdDouble", KeyCode::Space, None, Route::Hook, Decision},
+        {"decision", "cmdStand", KeyCode::Space, None, Route::Hook, Decision},
+        {"decision", "cmdDouble", KeyCode::Up, None, Route::Hook, Decision},
+        {"decision", "cmdDouble", KeyCode::PageDown, None, Route::Hook, Decision},
+        {"decision", "cmdDouble", KeyCode::Right, None, Route::System, Decision},
+        {"decision", "cmdDouble", N, Ctrl, Route::MenuEntry, Ante100},
+        {"over", "Table", KeyCode::Enter, None, Route::Hook, Ante100},
+        {"over", "Table", KeyCode::Shift, ShiftHeld, Route::System, Over},
+        {"over", "Table", KeyCode::Space, None, Route::Hook, Over},
+        {"over", "Table", KeyCode::Up, None, Route::Hook, Over},
+        {"over", "Table", KeyCode::Down, None, Route::Hook, Over},
+        {"over", "Table", KeyCode::Tab, None, Route::System, Over},
+    };
+    return cases;
+}
+
+std::string describe(const KeyCase& keyCase)
+{
+    std::string held;
+    if (keyCase.held.ctrl)
+        held += "Ctrl+";
+    if (keyCase.held.alt)
+        held += "Alt+";
+    if (keyCase.held.shift && keyCase.key != KeyCode::Shift)
+        held += "Shift+";
+    return std::string(keyCase.state) + ", focus on " + keyCase.focus + ", key " + held + std::to_string(keyCase.key)
+           + " to " + routeName(keyCase.route);
+}
+
+std::string tableInShort(const TForm1& table)
+{
+    std::string shown;
+    for (const TControl* control : std::initializer_list<const TControl*>{table.cmdAnteUp, table.labAnte, table.UpDown,
+                                                                          table.cmdDouble, table.cmdStand}) {
+        if (control->isVisible())
+            shown += (shown.empty() ? "" : " ") + control->name();
+    }
+    return table.labMessage->caption() + " | " + shown + " | ante " + table.labAnte->caption() + " | account "
+           + table.labAccount->caption();
+}
+
+void enterKeyCase(TForm1& table, ArrangedDeck& deck, const KeyCase& keyCase)
+{
+    const std::string state = keyCase.state;
+    // A hand that offers Bet and Stand and loses.
+    deck.arrange(deckWithHands({{3, 9, 9}, {3, 9, 9}}));
+    table.StartGame(state == "over" ? 19 : 100);
+    if (state != "ante")
+        table.cmdAnteUp_Click();
+    if (state == "over")
+        table.cmdDouble_Click();
+    if (std::string(keyCase.focus) == "Table")
+        table.setFocus();
+    else
+        table.find<TControl>(keyCase.focus)->setFocus();
+}
+
+void playKeyCases(KeyStage& stage)
+{
+    TForm1& table = stage.table();
+    std::string chosen;
+    // The help page opens no browser here; the other entries do what they do, and say so.
+    for (const char* name : {"New1", "Howtoplay1"}) {
+        TMenuItem* entry = table.find<TMenuItem>(name);
+        entry->onClick = [&chosen, name, then = std::string(name) == "New1" ? entry->onClick : nullptr] {
+            chosen = name;
+            if (then)
+                then();
+        };
+    }
+    for (const KeyCase& keyCase : keyCases()) {
+        SCOPED_TRACE(describe(keyCase));
+        enterKeyCase(table, stage.tableDeck(), keyCase);
+        chosen.clear();
+        const std::optional<bool> reached = stage.press(keyCase.key, keyCase.held);
+        EXPECT_EQ(!chosen.empty(), keyCase.route == TForm::KeyRoute::MenuEntry) << chosen;
+        if (reached) {
+            EXPECT_EQ(*reached, keyCase.route == TForm::KeyRoute::System);
+        }
+        EXPECT_EQ(tableInShort(table), keyCase.after);
+    }
+}
