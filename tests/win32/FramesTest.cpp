@@ -3,22 +3,15 @@
 // table around the controls pixel for pixel, and the message line within two device pixels of where
 // its glyphs lie, for the two systems draw text each with its own renderer. Runs on Wine's desktop at
 // 96 and 192 dpi (tests/win32/desktop/frames_test.py); every frame it saw is written beside it.
-#include "ArrangedDeck.h"
-#include "CardFaces.h"
 #include "CardFacesExports.h"
-#include "FakeClock.h"
 #include "FrameScript.h"
-#include "MainForm.h"
 #include "PictureMatch.h"
 #include "PngFile.h"
 #include "Win32Controls.h"
-#include "Win32Form.h"
-#include "Win32FrontEnd.h"
+#include "Win32TableFixture.h"
 
-#include <commctrl.h>
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <string>
 
 namespace {
@@ -62,36 +55,17 @@ Rect grown(Rect rect, int by)
     return {rect.left - by, rect.top - by, rect.width + 2 * by, rect.height + 2 * by};
 }
 
-class Win32Frames : public testing::TestWithParam<FrameScene>, public FrameStage
+class Win32Frames : public testing::TestWithParam<FrameScene>, public FrameStage, protected Win32TableFixture
 {
 protected:
     void SetUp() override
     {
-        const INITCOMMONCONTROLSEX controls{sizeof(INITCOMMONCONTROLSEX), ICC_STANDARD_CLASSES | ICC_UPDOWN_CLASS};
-        InitCommonControlsEx(&controls);
-        clock.serveEvents = [this] { serve(); };
-        form = std::make_unique<TForm1>(frontEnd, clock, random, cards);
         ASSERT_TRUE(form->created());
         ratio = form->canvas().ratio();
         if (ratio != 1.0 && ratio != 2.0)
             GTEST_SKIP() << "the reference pictures are drawn at pixel ratios 1 and 2, not " << ratio;
         form->show();
         serve();
-    }
-
-    void TearDown() override
-    {
-        if (form)
-            clock.onWait = nullptr;
-    }
-
-    // Every message the thread has, through the dispatch every loop of the program uses; the
-    // window's paint comes once the rest are served.
-    void serve()
-    {
-        MSG message{};
-        while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE))
-            frontEnd.dispatch(message);
     }
 
     TForm1& table() override { return *form; }
@@ -102,7 +76,7 @@ protected:
     {
         serve();
         const std::string suffix = "-ratio" + std::to_string(int(ratio));
-        const PixelBuffer shown = clientPixels(static_cast<Win32Form&>(form->peer()).window(), ratio);
+        const PixelBuffer shown = clientPixels(window(), ratio);
         writePng(FRAMES_DIR "/" + frame + suffix + ".png", shown);
         const PixelBuffer window = readPng(TABLE_REFERENCES_DIR "/" + frame + suffix + ".png", ratio);
         ASSERT_FALSE(window.isNull()) << "no reference picture for " << frame;
@@ -132,11 +106,6 @@ protected:
         EXPECT_LE(strays, line.width * line.height / 100) << frame << ", the message line";
     }
 
-    Win32FrontEnd frontEnd{GetModuleHandleW(nullptr)};
-    FakeClock clock;
-    ArrangedDeck random;
-    CardFaces cards;
-    std::unique_ptr<TForm1> form;
     double ratio = 1.0;
 };
 

@@ -1,19 +1,15 @@
-// The form's cases of keys on the Windows front-end: each key posted as the keyboard sends it to
-// the control with the focus, the modifiers in the thread's keyboard state, and served through the
-// one dispatch of the program's message loops.
-#include "ArrangedDeck.h"
-#include "CardFaces.h"
-#include "FakeClock.h"
+// The table window's rules on the Windows front-end, the same cases as on the test front-end: keys
+// posted as the keyboard sends them to the control with the focus, the modifiers in the thread's
+// keyboard state; the mouse's button pressed and released on the window; controls hidden with the
+// focus. All served through the one dispatch of the program's message loops.
 #include "KeyCases.h"
-#include "MainForm.h"
-#include "Win32Form.h"
-#include "Win32FrontEnd.h"
+#include "PointerAndFocusCases.h"
+#include "Win32TableFixture.h"
 
-#include <commctrl.h>
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <optional>
+#include <string>
 
 namespace {
 
@@ -27,18 +23,14 @@ LRESULT CALLBACK closeMenus(int code, WPARAM wParam, LPARAM lParam)
     return CallNextHookEx(menuCloser, code, wParam, lParam);
 }
 
-class Win32Keys : public testing::Test, public KeyStage
+class Win32TableRules : public testing::Test, public KeyStage, protected Win32TableFixture
 {
 protected:
     void SetUp() override
     {
-        const INITCOMMONCONTROLSEX controls{sizeof(INITCOMMONCONTROLSEX), ICC_STANDARD_CLASSES | ICC_UPDOWN_CLASS};
-        InitCommonControlsEx(&controls);
-        clock.serveEvents = [this] { serve(); };
-        form = std::make_unique<TForm1>(frontEnd, clock, random, cards);
         ASSERT_TRUE(form->created());
         form->show();
-        SetActiveWindow(static_cast<Win32Form&>(form->peer()).window());
+        SetActiveWindow(window());
         serve();
         menuCloser = SetWindowsHookExW(WH_CALLWNDPROC, closeMenus, nullptr, GetCurrentThreadId());
     }
@@ -47,13 +39,6 @@ protected:
         if (menuCloser)
             UnhookWindowsHookEx(menuCloser);
         holdModifiers({});
-    }
-
-    void serve()
-    {
-        MSG message{};
-        while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE))
-            frontEnd.dispatch(message);
     }
 
     static void holdModifiers(KeyModifiers held)
@@ -82,16 +67,36 @@ protected:
         return std::nullopt;
     }
 
-    Win32FrontEnd frontEnd{GetModuleHandleW(nullptr)};
-    FakeClock clock;
-    ArrangedDeck random;
-    CardFaces cards;
-    std::unique_ptr<TForm1> form;
+    LPARAM devicePoint(Point logical) const
+    {
+        const double ratio = form->canvas().ratio();
+        return MAKELPARAM(devicePixels(logical.x, ratio), devicePixels(logical.y, ratio));
+    }
+
 };
 
-TEST_F(Win32Keys, EachKeyInEachStateBetweenHandsGoesWhereTheFormSendsIt)
+TEST_F(Win32TableRules, EachKeyInEachStateBetweenHandsGoesWhereTheFormSendsIt)
 {
     playKeyCases(*this);
+}
+
+TEST_F(Win32TableRules, TheWebAddressIsClickedByAPressAndAReleaseOnIt)
+{
+    playLinkCases(*form, [this](Point press, Point release) {
+        PostMessageW(window(), WM_LBUTTONDOWN, MK_LBUTTON, devicePoint(press));
+        PostMessageW(window(), WM_LBUTTONUP, 0, devicePoint(release));
+        serve();
+    });
+}
+
+TEST_F(Win32TableRules, AControlHiddenWithTheFocusHandsItToTheTable)
+{
+    playHideCases(*form, [this] {
+        for (const char* name : {"cmdAnteUp", "cmdDouble", "cmdStand"})
+            if (GetFocus() == windowOf(name))
+                return std::string(name);
+        return std::string(GetFocus() == window() ? "Table" : "elsewhere");
+    });
 }
 
 } // namespace
