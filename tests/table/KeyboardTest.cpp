@@ -6,8 +6,6 @@
 #include "KeyCodes.h"
 
 namespace {
-// Codes of keys the game does not use.
-constexpr int Tab = 9, Escape = 27, Left = 37, Right = 39;
 constexpr int A = KeyCode::letter('A'), Q = KeyCode::letter('Q'), X = KeyCode::letter('X');
 
 class Keyboard : public TableFixture
@@ -26,11 +24,7 @@ protected:
     bool press(int key, bool ctrl = false) { return !window().pressKey(key, ctrl); }
 
     // What the player sees of the game, in short.
-    std::string table() const
-    {
-        return message() + " | " + shownControls() + " | ante " + std::to_string(ante()) + " | account "
-               + std::to_string(account());
-    }
+    std::string table() const { return tableInShort(*form); }
 
     void toDecision() { form->cmdAnteUp_Click(); }
     void toGameOver()
@@ -105,7 +99,7 @@ TEST_F(Keyboard, EachKeyInsideTheWaitsOfAHand)
 TEST_F(Keyboard, AskingTheHookTwiceChangesNothing)
 {
     // No rule both acts and passes a key on: a key passed on has done nothing.
-    for (int key : {KeyCode::Shift, KeyCode::Down, KeyCode::PageDown, Left, A}) {
+    for (int key : {KeyCode::Shift, KeyCode::Down, KeyCode::PageDown, KeyCode::Left, A}) {
         const std::string before = table();
         EXPECT_FALSE(form->FormShortCut(key)) << key;
         EXPECT_FALSE(form->wouldTakeKey(key, {})) << key;
