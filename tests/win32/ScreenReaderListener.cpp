@@ -14,6 +14,10 @@
 // writes the client object of the shown top-level window of that class, or of its first child
 // window of the second class, and everything under it, a line each, indented by two blanks a
 // level: <role>\t<name>\t<value>\t<states>.
+//
+//   ScreenReaderListener OUTPUT press CLASS CHILD_CLASS CHILD_ID
+// does the default action of that child of the client object of that window, as a reader's user
+// does, and writes "pressed" or "refused".
 #include "WideText.h"
 
 #include <windows.h>
@@ -245,19 +249,42 @@ void writeTree(IAccessible* object, long child, int depth)
     }
 }
 
-int tree(const wchar_t* className, const wchar_t* childClass)
+// The client object of the shown top-level window of a class, or of its first child window of
+// another class.
+IAccessible* clientObject(const wchar_t* className, const wchar_t* childClass)
 {
     HWND window = nullptr;
     while ((window = FindWindowExW(nullptr, window, className, nullptr)) && !IsWindowVisible(window)) {
     }
     if (window && childClass)
         window = FindWindowExW(window, nullptr, childClass, nullptr);
-    if (!window)
-        return 2;
     IAccessible* client = nullptr;
-    if (FAILED(AccessibleObjectFromWindow(window, DWORD(OBJID_CLIENT), __uuidof(IAccessible), reinterpret_cast<void**>(&client))))
-        return 3;
+    if (!window ||
+        FAILED(AccessibleObjectFromWindow(window, DWORD(OBJID_CLIENT), __uuidof(IAccessible), reinterpret_cast<void**>(&client))))
+        return nullptr;
+    return client;
+}
+
+int tree(const wchar_t* className, const wchar_t* childClass)
+{
+    IAccessible* client = clientObject(className, childClass);
+    if (!client)
+        return 2;
     writeTree(client, CHILDID_SELF, 0);
+    client->Release();
+    return 0;
+}
+
+int press(const wchar_t* className, const wchar_t* childClass, long id)
+{
+    IAccessible* client = clientObject(className, childClass);
+    if (!client)
+        return 2;
+    VARIANT child;
+    VariantInit(&child);
+    child.vt = VT_I4;
+    child.lVal = id;
+    writeLine(client->accDoDefaultAction(child) == S_OK ? "pressed" : "refused");
     client->Release();
     return 0;
 }
@@ -281,6 +308,8 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int)
         code = listen(DWORD(_wtoi(arguments[3])));
     else if (mode == L"tree")
         code = tree(arguments[3], count > 4 ? arguments[4] : nullptr);
+    else if (mode == L"press" && count > 5)
+        code = press(arguments[3], arguments[4], _wtol(arguments[5]));
     CoUninitialize();
     CloseHandle(output);
     LocalFree(arguments);

@@ -75,9 +75,10 @@ class Listener:
             self.focus = focus
         return said
 
-    def tree(self, *window_classes):
-        path = os.path.join(self.desktop.scratch, "tree.txt")
-        self.desktop.run(self.program(), wd.windows_path(path), "tree", *window_classes)
+    def ask(self, *request):
+        """The lines of the listener's answer to a request of its own (tree, press)."""
+        path = os.path.join(self.desktop.scratch, "answer.txt")
+        self.desktop.run(self.program(), wd.windows_path(path), *request)
         with open(path, encoding="utf-8") as lines:
             return [line.rstrip("\n") for line in lines]
 
@@ -154,7 +155,7 @@ class ScreenReaderTest(unittest.TestCase):
 
     def test_the_table_and_the_stepper_tell_their_parts(self):
         listener = self.listener
-        self.assertEqual(listener.tree("GapjackTable")[:6], [
+        self.assertEqual(listener.ask("tree", "GapjackTable")[:6], [
             "pane\t\t\tfocusable",
             "  status bar\t\tPlace ante to deal\tread-only",
             "  static text\tAnte 5\t\tread-only",
@@ -162,11 +163,15 @@ class ScreenReaderTest(unittest.TestCase):
             "  static text\tBrought to you by\t\tread-only",
             "  link\thttps://gapjack.example.com/\t\tlinked",
         ])
-        self.assertEqual(listener.tree("GapjackTable", "msctls_updown32"), [
+        self.assertEqual(listener.ask("tree", "GapjackTable", "msctls_updown32"), [
             "spin box\tAnte\t\t",
             "  push button\tRaise the ante\t\t",
             "  push button\tLower the ante\t\t",
         ])
+        # The arrows are pressed through the stepper's object as by clicks, within the ante's bounds.
+        for arrow, ante in [(1, "10"), (1, "15"), (2, "10"), (2, "5")]:
+            self.assertEqual(listener.ask("press", "GapjackTable", "msctls_updown32", str(arrow)), ["pressed"])
+            self.game.wait_for(lambda s: s["labAnte"] == ante, f"the ante at {ante}")
 
 
 if __name__ == "__main__":
