@@ -135,7 +135,9 @@ LRESULT AccessibleWindow::answer(WPARAM flags, LPARAM objectId)
 {
     if (!window_ || static_cast<LONG>(static_cast<DWORD>(objectId)) != OBJID_CLIENT)
         return 0;
-    return LresultFromObject(__uuidof(IAccessible), flags, this);
+    // A failure is a negative code: the system's own object answers then.
+    const LRESULT reference = LresultFromObject(__uuidof(IAccessible), flags, this);
+    return reference > 0 ? reference : 0;
 }
 
 void AccessibleWindow::disconnect()

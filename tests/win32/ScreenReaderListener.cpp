@@ -177,8 +177,8 @@ void tellQueued()
     telling = false;
 }
 
-// Wine filters a hook's events by process wrongly: the hooks take every process's, and the
-// callback keeps the listened one's.
+// Under Wine 8 a hook for one process hears nothing: the hooks take every process's events, and
+// the callback keeps the listened one's.
 int listen(DWORD pid)
 {
     HANDLE process = OpenProcess(SYNCHRONIZE, FALSE, pid);
