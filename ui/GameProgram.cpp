@@ -3,8 +3,12 @@
 #include "About.h"
 #include "MainForm.h"
 
-GameProgram::GameProgram(FrontEnd& frontEnd, Clock& clock)
-    : form_(std::make_unique<TForm1>(frontEnd, clock, random_, cards_))
+GameProgram::GameProgram(FrontEnd& frontEnd, Clock& clock) : GameProgram(frontEnd, clock, random_)
+{
+}
+
+GameProgram::GameProgram(FrontEnd& frontEnd, Clock& clock, RandomSource& random)
+    : form_(std::make_unique<TForm1>(frontEnd, clock, random, cards_))
 {
     if (!form_->created())
         return;

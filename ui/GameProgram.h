@@ -16,6 +16,9 @@ class GameProgram
 {
 public:
     GameProgram(FrontEnd& frontEnd, Clock& clock);
+    // Shuffles with `random` in place of the clock's seed: the tests that play a whole game on the
+    // real program arrange its hands so. `random` outlives the program.
+    GameProgram(FrontEnd& frontEnd, Clock& clock, RandomSource& random);
     ~GameProgram();
 
     // False when the card library could not be initialised: the player has been told, and the

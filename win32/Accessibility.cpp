@@ -7,7 +7,7 @@
 
 namespace {
 
-void setProperty(HWND window, const MSAAPROPID& property, const std::string& text, long child = CHILDID_SELF)
+void setProperty(HWND window, const MSAAPROPID& property, const std::string& text)
 {
     if (!window)
         return;
@@ -16,7 +16,7 @@ void setProperty(HWND window, const MSAAPROPID& property, const std::string& tex
                                 reinterpret_cast<void**>(&services))))
         return;
     const std::wstring wide = wideFromUtf8(text);
-    services->SetHwndPropStr(window, static_cast<DWORD>(OBJID_CLIENT), DWORD(child), property, wide.c_str());
+    services->SetHwndPropStr(window, static_cast<DWORD>(OBJID_CLIENT), DWORD(CHILDID_SELF), property, wide.c_str());
     services->Release();
 }
 
@@ -34,17 +34,6 @@ void setDescription(HWND window, const std::string& description)
 {
     setProperty(window, PROPID_ACC_DESCRIPTION, description);
     NotifyWinEvent(EVENT_OBJECT_DESCRIPTIONCHANGE, window, OBJID_CLIENT, CHILDID_SELF);
-}
-
-void setPartName(HWND window, long part, const std::string& name)
-{
-    setProperty(window, PROPID_ACC_NAME, name, part);
-}
-
-void announce(HWND window, const std::string& words)
-{
-    setProperty(window, PROPID_ACC_VALUE, words);
-    NotifyWinEvent(EVENT_OBJECT_VALUECHANGE, window, OBJID_CLIENT, CHILDID_SELF);
 }
 
 } // namespace Accessibility

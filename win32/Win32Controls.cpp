@@ -1,10 +1,14 @@
 #include "Win32Controls.h"
 
 #include "Accessibility.h"
+#include "AccessibleWindow.h"
 #include "Controls.h"
+#include "SpokenNotification.h"
 #include "Win32Form.h"
 #include "Win32Layout.h"
 #include "WideText.h"
+
+#include <commctrl.h>
 
 using Win32Layout::deviceRect;
 
@@ -27,17 +31,48 @@ BITMAPINFO bitmapInfoOf(const PixelBuffer& picture)
 
 // --- WindowlessLabel
 
+namespace {
+
+long labelRole(const LabelDesign& design)
+{
+    if (design.messageLine)
+        return ROLE_SYSTEM_STATUSBAR;
+    return design.link ? ROLE_SYSTEM_LINK : ROLE_SYSTEM_STATICTEXT;
+}
+
+} // namespace
+
 WindowlessLabel::WindowlessLabel(Win32Form& form, const LabelDesign& design)
     : form_(form), design_(design), caption_(wideFromUtf8(design.caption)),
       colour_(design.colour), fontColour_(design.fontColour),
       transparent_(design.transparent), bounds_(design.bounds)
 {
     bounds_ = fitted();
+    part_ = form.accessible().addPart(labelRole(design), [this] { return deviceRect(bounds_, form_.dpi()); });
+    tellName();
 }
 
 WindowlessLabel::~WindowlessLabel()
 {
+    form_.accessible().forgetPart(part_);
     form_.forgetLabel(this);
+}
+
+// The message line's name is its last announcement; another label's is its accessible name, or
+// else its caption.
+void WindowlessLabel::tellName()
+{
+    if (!design_.messageLine)
+        form_.accessible().setPartName(part_, accessibleName_.empty() ? utf8FromWide(caption_) : accessibleName_);
+}
+
+void WindowlessLabel::setAccessibleName(const std::string& name)
+{
+    accessibleName_ = name;
+    if (design_.messageLine)
+        form_.accessible().setPartValue(part_, name);
+    else
+        tellName();
 }
 
 // A label that fits its text measures it once, at the screen's present scale.
@@ -77,12 +112,14 @@ void WindowlessLabel::setShown(bool shown)
 {
     shown_ = shown;
     form_.invalidate(bounds_);
+    form_.accessible().setPartShown(part_, shown);
 }
 
 void WindowlessLabel::setCaption(const std::string& caption)
 {
     caption_ = wideFromUtf8(caption);
     form_.invalidate(bounds_);
+    tellName();
 }
 
 void WindowlessLabel::setLook(Rgb colour, Rgb fontColour, bool transparent)
@@ -93,10 +130,15 @@ void WindowlessLabel::setLook(Rgb colour, Rgb fontColour, bool transparent)
     form_.invalidate(bounds_);
 }
 
+// The words go out twice over: as a live region's change, which every reader that listens to the
+// window's events hears (Wine's too), and as a notification, for the readers of UI Automation.
 void WindowlessLabel::announce(const std::string& words)
 {
-    if (design_.messageLine)
-        Accessibility::announce(form_.window(), words);
+    if (!design_.messageLine)
+        return;
+    form_.accessible().setPartName(part_, words);
+    form_.accessible().liveRegionChanged(part_);
+    SpokenNotification::raise(form_.window(), words);
 }
 
 void WindowlessLabel::draw(HDC dc, int dpi)
@@ -178,4 +220,69 @@ void ChildControl::setAccessibleName(const std::string& name)
 void ChildControl::setAccessibleDescription(const std::string& description)
 {
     Accessibility::setDescription(window_, description);
+}
+
+// --- StepperControl
+
+namespace {
+
+constexpr UINT_PTR StepperSubclass = 1;
+
+// The stepper's window answers assistive technology with the program's object until it goes.
+LRESULT CALLBACK stepperProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR data)
+{
+    auto* accessible = reinterpret_cast<AccessibleWindow*>(data);
+    if (message == WM_GETOBJECT) {
+        if (const LRESULT answer = accessible->answer(wParam, lParam))
+            return answer;
+    } else if (message == WM_NCDESTROY) {
+        RemoveWindowSubclass(window, stepperProcedure, StepperSubclass);
+        accessible->disconnect();
+        accessible->Release();
+    }
+    return DefSubclassProc(window, message, wParam, lParam);
+}
+
+// An arrow's half of the stepper, the upper one first.
+RECT arrowHalf(HWND stepper, bool upper)
+{
+    RECT box{};
+    GetClientRect(stepper, &box);
+    const LONG middle = (box.top + box.bottom) / 2;
+    (upper ? box.bottom : box.top) = middle;
+    return box;
+}
+
+} // namespace
+
+StepperControl::StepperControl(Win32Form& form, HWND window, const UpDownDesign& design, TUpDown& upDown)
+    : ChildControl(form, window, design.bounds),
+      accessible_(new AccessibleWindow(window, ROLE_SYSTEM_SPINBUTTON, false))
+{
+    const long up = accessible_->addPart(ROLE_SYSTEM_PUSHBUTTON, [window] { return arrowHalf(window, true); });
+    const long down = accessible_->addPart(ROLE_SYSTEM_PUSHBUTTON, [window] { return arrowHalf(window, false); });
+    accessible_->setPartName(up, design.upAccessibleName);
+    accessible_->setPartName(down, design.downAccessibleName);
+    accessible_->setPartAction(up, "Press", [&upDown] { upDown.userStep(+1); });
+    accessible_->setPartAction(down, "Press", [&upDown] { upDown.userStep(-1); });
+    accessible_->AddRef();
+    if (!SetWindowSubclass(window, stepperProcedure, StepperSubclass, reinterpret_cast<DWORD_PTR>(accessible_)))
+        accessible_->Release();
+}
+
+// The stepper itself goes with the window; what it told of its control goes now.
+StepperControl::~StepperControl()
+{
+    accessible_->disconnect();
+    accessible_->Release();
+}
+
+void StepperControl::setAccessibleName(const std::string& name)
+{
+    accessible_->setName(name);
+}
+
+void StepperControl::setAccessibleDescription(const std::string& description)
+{
+    accessible_->setDescription(description);
 }

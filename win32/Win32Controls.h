@@ -7,11 +7,15 @@
 #include <optional>
 #include <string>
 
+class AccessibleWindow;
+class TUpDown;
 class Win32Form;
 
 // A label the window draws itself over its surface (DrawTextW), as the labels of the library the
 // table was designed on do: transparent ones show the table through them, and a changed caption is
-// drawn over the surface afresh, so no old text stays behind.
+// drawn over the surface afresh, so no old text stays behind. Assistive technology sees it as a part
+// of its window's object: static text with its name (or its caption), a link, or the message line,
+// a status bar that holds the last announcement as its name and the line in words as its value.
 class WindowlessLabel : public LabelPeer
 {
 public:
@@ -21,7 +25,7 @@ public:
     void setShown(bool shown) override;
     void setFocus() override {}
     bool hasFocus() const override { return false; }
-    void setAccessibleName(const std::string&) override {}
+    void setAccessibleName(const std::string& name) override;
     void setAccessibleDescription(const std::string&) override {}
     Rect bounds() const override { return bounds_; }
     void setCaption(const std::string& caption) override;
@@ -33,10 +37,13 @@ public:
 private:
     UINT format() const;
     Rect fitted();
+    void tellName();
 
     Win32Form& form_;
     LabelDesign design_;
     std::wstring caption_;
+    std::string accessibleName_;
+    long part_;
     // None: the window's own, which may be the desktop's colours and change with its theme.
     std::optional<Rgb> colour_;
     std::optional<Rgb> fontColour_;
@@ -86,6 +93,24 @@ private:
     Win32Form& form_;
     HWND window_;
     Rect bounds_;
+};
+
+// The stepper: the system's up-down control, whose object for assistive technology is the
+// program's own: a spin button with its name, its two arrows as push buttons named for what they
+// do, each pressed through it as by a click.
+class StepperControl : public ChildControl
+{
+public:
+    StepperControl(Win32Form& form, HWND window, const UpDownDesign& design, TUpDown& upDown);
+    ~StepperControl() override;
+    StepperControl(const StepperControl&) = delete;
+    StepperControl& operator=(const StepperControl&) = delete;
+
+    void setAccessibleName(const std::string& name) override;
+    void setAccessibleDescription(const std::string& description) override;
+
+private:
+    AccessibleWindow* accessible_;
 };
 
 // A GDI colour.

@@ -1,6 +1,6 @@
 #include "Win32Form.h"
 
-#include "Accessibility.h"
+#include "AccessibleWindow.h"
 #include "Controls.h"
 #include "Placement.h"
 #include "Win32Controls.h"
@@ -124,6 +124,11 @@ Win32Form::Win32Form(Win32FrontEnd& frontEnd, TForm& form, const FormDesign& des
                               this);
     if (!window_)
         throw std::runtime_error("The window \"" + std::string(design.name) + "\" could not be made");
+    // The table says nothing of itself, for it holds the focus only while cards are dealt; a dialog
+    // box is named by its title.
+    accessible_ = new AccessibleWindow(window_, dialog ? ROLE_SYSTEM_DIALOG : ROLE_SYSTEM_PANE, true);
+    if (dialog)
+        accessible_->setName(design.caption);
     dpi_ = dpiOf(window_);
     fitClientArea();
     placeFrame(design.firstPosition);
@@ -132,6 +137,10 @@ Win32Form::Win32Form(Win32FrontEnd& frontEnd, TForm& form, const FormDesign& des
 Win32Form::~Win32Form()
 {
     frontEnd_.forget(this);
+    if (AccessibleWindow* accessible = std::exchange(accessible_, nullptr)) {
+        accessible->disconnect();
+        accessible->Release();
+    }
     HWND window = std::exchange(window_, nullptr);
     if (window)
         DestroyWindow(window);
@@ -184,12 +193,9 @@ std::unique_ptr<ControlPeer> Win32Form::createUpDown(TUpDown& upDown, const UpDo
     SetWindowPos(control, nullptr, box.left, box.top, box.right - box.left, box.bottom - box.top,
                  SWP_NOZORDER | SWP_NOACTIVATE);
     steppers_[control] = &upDown;
-    // The system tells the arrows as the stepper's two parts, the upper one first.
-    Accessibility::setPartName(control, 1, design.upAccessibleName);
-    Accessibility::setPartName(control, 2, design.downAccessibleName);
     children_.push_back({control, design.bounds, nullptr});
     placed_.push_back({design.name, control, &upDown});
-    return std::make_unique<ChildControl>(*this, control, design.bounds);
+    return std::make_unique<StepperControl>(*this, control, design, upDown);
 }
 
 std::unique_ptr<ImagePeer> Win32Form::createImage(TImage& image, const ImageDesign& design)
@@ -425,12 +431,12 @@ void Win32Form::setFocus()
 
 void Win32Form::setAccessibleName(const std::string& name)
 {
-    Accessibility::setName(window_, name);
+    accessible_->setName(name);
 }
 
 void Win32Form::setAccessibleDescription(const std::string& description)
 {
-    Accessibility::setDescription(window_, description);
+    accessible_->setDescription(description);
 }
 
 // --- Drawing
@@ -624,6 +630,10 @@ LRESULT Win32Form::handle(UINT message, WPARAM wParam, LPARAM lParam)
         case WM_ERASEBKGND:
             // The paint covers every pixel.
             return 1;
+        case WM_GETOBJECT:
+            if (const LRESULT answer = accessible_ ? accessible_->answer(wParam, lParam) : 0)
+                return answer;
+            break;
         case WM_CLOSE:
             closeRequested();
             return 0;

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+class AccessibleWindow;
 class TForm;
 class Win32FrontEnd;
 class WindowlessLabel;
@@ -37,6 +38,8 @@ public:
     TForm& form() const { return form_; }
     bool isDialog() const { return design_.kind == FormDesign::Kind::Dialog; }
     int dpi() const { return dpi_; }
+    // What assistive technology sees of the client area, the labels drawn on it among its parts.
+    AccessibleWindow& accessible() const { return *accessible_; }
 
     std::unique_ptr<LabelPeer> createLabel(TLabel& label, const LabelDesign& design) override;
     std::unique_ptr<ControlPeer> createButton(TButton& button, const ButtonDesign& design) override;
@@ -113,6 +116,7 @@ private:
     const FormDesign design_;
     Win32Form* owner_;
     HWND window_ = nullptr;
+    AccessibleWindow* accessible_ = nullptr;
     DWORD style_;
     DWORD exStyle_;
     int dpi_;

@@ -253,13 +253,14 @@ def differing_pixels(shown_rgb, reference_rgba):
 
 
 class Game:
-    """gapjack.exe, started from a folder, with its state file."""
+    """gapjack.exe, started from a folder, with its state file; or another program of that folder
+    that runs it, with its arguments."""
 
-    def __init__(self, desktop, folder=None, env=None):
+    def __init__(self, desktop, folder=None, env=None, program="gapjack.exe", arguments=()):
         self.desktop = desktop
         self.folder = folder or desktop.bin_dir
         self.state_path = os.path.join(desktop.scratch, "state-%d.txt" % random.getrandbits(32))
-        self.process = desktop.start(os.path.join(self.folder, "gapjack.exe"),
+        self.process = desktop.start(os.path.join(self.folder, program), *arguments,
                                      env={"GAPJACK_STATE_FILE": windows_path(self.state_path), **(env or {})})
         self._table = None
 
