@@ -504,15 +504,15 @@ var GapjackPage = (function () {
     },
 
     // --- Controls
-    createLabel: function (form, bounds, font, colour, fontColour, transparent, across, down, wrap, autoSize,
-                           fitHeight, link, messageLine, caption, into) {
+    createLabel: function (form, bounds, font, underline, colour, fontColour, transparent, across, down, wrap,
+                           autoSize, fitHeight, link, messageLine, caption) {
       var label = document.createElement('div');
       label.className = 'label';
       var b = HEAP32.subarray(bounds >> 2, (bounds >> 2) + 4);
       place(label, b[0], b[1], b[2], b[3]);
       if (font) label.style.font = font;
+      if (underline) label.style.textDecoration = 'underline';
       label.style.color = css(fontColour);
-      label.dataset.colour = css(colour);
       label.style.background = transparent ? 'transparent' : css(colour);
       label.style.justifyContent = ['flex-start', 'center', 'flex-end'][across];
       label.style.textAlign = ['left', 'center', 'right'][across];
@@ -530,20 +530,21 @@ var GapjackPage = (function () {
         label.classList.add('message-line');
       }
       if (link) label.classList.add('link');
-      forms[form].client.append(label);
-      if (autoSize) {
-        label.style.width = 'auto';
-        label.style.height = 'auto';
-      } else if (fitHeight) {
-        label.style.height = 'auto';
-      }
       if (autoSize || fitHeight) {
+        // Measured where it shows, though its window may not show yet.
+        var ruler = document.createElement('div');
+        ruler.style.cssText = 'position: absolute; visibility: hidden; left: 0; top: 0';
+        document.body.append(ruler);
+        ruler.append(label);
+        if (autoSize) label.style.width = 'auto';
+        label.style.height = 'auto';
         var box = label.getBoundingClientRect();
         b[2] = Math.ceil(box.width);
         b[3] = Math.ceil(box.height);
         place(label, b[0], b[1], b[2], b[3]);
+        ruler.remove();
       }
-      HEAP32.set(b, into >> 2);
+      forms[form].client.append(label);
       return add(label);
     },
     setCaption: function (id, caption) {
