@@ -630,6 +630,7 @@ var GapjackPage = (function () {
       if (disable) element.querySelectorAll('button').forEach(function (b) { b.disabled = !shown; });
       if (disable && element.tagName === 'BUTTON') element.disabled = !shown;
     },
+    setName: function (id, name) { elements[id].dataset.name = name; },
     focus: function (form, id) {
       forms[form].wanted = elements[id];
       if (hasKeyboard(forms[form])) focusWanted(forms[form]);

@@ -27,6 +27,7 @@ EM_JS(int, pageCreateStepper, (int form, const int* bounds, const char* upName, 
 EM_JS(int, pageCreateImage, (int form, const int* bounds), { return GapjackPage.createImage(form, bounds); });
 EM_JS(void, pageSetPicture, (int image, const void* bits, int width, int height), { GapjackPage.setPicture(image, bits, width, height); });
 EM_JS(void, pageSetShown, (int element, bool shown, bool disable), { GapjackPage.setShown(element, !!shown, !!disable); });
+EM_JS(void, pageSetName, (int element, const char* name), { GapjackPage.setName(element, name ? UTF8ToString(name) : null); });
 EM_JS(void, pageFocus, (int form, int element), { GapjackPage.focus(form, element); });
 EM_JS(bool, pageHasFocus, (int element), { return GapjackPage.hasFocus(element) ? 1 : 0; });
 EM_JS(void, pageSetAccessibleName, (int element, const char* name), { GapjackPage.setAccessibleName(element, name ? UTF8ToString(name) : null); });

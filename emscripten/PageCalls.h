@@ -31,6 +31,8 @@ int pageCreateStepper(int form, const int* bounds, const char* upName, const cha
 int pageCreateImage(int form, const int* bounds);
 void pageSetPicture(int image, const void* bits, int width, int height);
 void pageSetShown(int element, bool shown, bool disable);
+// The control's name, which the browser tests find it by.
+void pageSetName(int element, const char* name);
 void pageFocus(int form, int element);
 bool pageHasFocus(int element);
 void pageSetAccessibleName(int element, const char* name);

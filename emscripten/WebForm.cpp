@@ -69,6 +69,7 @@ std::unique_ptr<LabelPeer> WebForm::createLabel(TLabel&, const LabelDesign& desi
         pageColour(design.fontColour ? design.fontColour : design_.fontColour), design.transparent,
         int(design.across), int(design.down), design.wordWrap, design.autoSize, design.fitHeight, design.link,
         design.messageLine, design.caption);
+    pageSetName(element, design.name);
     return std::make_unique<WebLabel>(id_, element, Rect{bounds[0], bounds[1], bounds[2], bounds[3]});
 }
 
@@ -80,6 +81,7 @@ std::unique_ptr<ControlPeer> WebForm::createButton(TButton& button, const Button
     const int element = pageCreateButton(id_, bounds, font ? cssFont(*font).c_str() : nullptr,
                                          pageColour(design.colour), pageColour(design.fontColour), design.caption,
                                          design.shown, design.isDefault);
+    pageSetName(element, design.name);
     frontEnd_.onClick(element, [&button] { button.click(); });
     buttons_.push_back(&button);
     if (design.isDefault)
@@ -93,6 +95,7 @@ std::unique_ptr<ControlPeer> WebForm::createUpDown(TUpDown& upDown, const UpDown
     intoArray(design.bounds, bounds);
     const int element = pageCreateStepper(id_, bounds, design.upAccessibleName, design.downAccessibleName,
                                           pageColour(design.colour), pageColour(design.fontColour));
+    pageSetName(element, design.name);
     frontEnd_.onStep(element, &upDown);
     return std::make_unique<WebControl>(id_, element, design.bounds, true);
 }
