@@ -53,6 +53,16 @@ var GapjackPage = (function () {
     element.style.height = height + 'px';
   }
 
+  // A line of text as tall as its font's ascent and descent in whole pixels, as the desktop lays a
+  // label's text out: centred in its box, it lands on the same pixels.
+  var measuring = null;
+  function lineHeight(font) {
+    measuring = measuring || document.createElement('canvas').getContext('2d');
+    measuring.font = font;
+    var metrics = measuring.measureText('Hg');
+    return Math.round(metrics.fontBoundingBoxAscent + metrics.fontBoundingBoxDescent);
+  }
+
   // --- Keys
 
   function keyCodeOf(e) {
@@ -264,12 +274,20 @@ var GapjackPage = (function () {
 
   // --- The window on the page: centred, at whole device pixels so the canvas stays crisp.
 
+  // The smallest step of CSS pixels that is whole in device pixels too: 1 at ratio 2, 4 at 1.25.
+  function wholeStep() {
+    for (var step = 1; step < 100; ++step)
+      if (Math.abs(step * ratio - Math.round(step * ratio)) < 1e-6) return step;
+    return 1;
+  }
+
   function placeWindows() {
+    var step = wholeStep();
     forms.forEach(function (form) {
       if (!form || !form.main) return;
       var box = form.frame.getBoundingClientRect();
-      var left = Math.max(0, Math.round((window.innerWidth - box.width) / 2 * ratio) / ratio);
-      var top = Math.max(0, Math.round((window.innerHeight - box.height) / 2 * ratio) / ratio);
+      var left = Math.max(0, Math.round((window.innerWidth - box.width) / 2 / step) * step);
+      var top = Math.max(0, Math.round((window.innerHeight - box.height) / 2 / step) * step);
       form.frame.style.left = left + 'px';
       form.frame.style.top = top + 'px';
     });
@@ -510,7 +528,10 @@ var GapjackPage = (function () {
       label.className = 'label';
       var b = HEAP32.subarray(bounds >> 2, (bounds >> 2) + 4);
       place(label, b[0], b[1], b[2], b[3]);
-      if (font) label.style.font = font;
+      if (font) {
+        label.style.font = font;
+        label.style.lineHeight = lineHeight(font) + 'px';
+      }
       if (underline) label.style.textDecoration = 'underline';
       label.style.color = css(fontColour);
       label.style.background = transparent ? 'transparent' : css(colour);

@@ -48,7 +48,9 @@ class Site_ {
     context.on('request', (request) => requests.push(request.url()));
     // Nothing leaves 127.0.0.1: what would is recorded and refused.
     await context.route((url) => url.hostname !== '127.0.0.1', (route) => route.abort());
+    // Time stands still but when the test moves it on.
     await context.clock.install({ time: new Date('2024-05-04T12:00:00') });
+    await context.clock.pauseAt(new Date('2024-05-04T12:00:01'));
     const page = await context.newPage();
     const problems = [];
     page.on('pageerror', (error) => problems.push(String(error)));
