@@ -443,8 +443,8 @@ var GapjackPage = (function () {
       var box = form.frame.getBoundingClientRect();
       if (!box.width) {
         var title = form.main ? 22 : 24;
-        box = { left: 0, top: 0, width: form.client.offsetWidth + 2 || parseFloat(form.client.style.width) + 2,
-                height: (parseFloat(form.client.style.height) || 0) + title + 2 };
+        box = { left: 0, top: 0, width: parseFloat(form.client.style.width) + 2,
+                height: parseFloat(form.client.style.height) + title + 2 };
       }
       HEAP32.set([Math.round(box.left), Math.round(box.top), Math.round(box.width), Math.round(box.height)], into >> 2);
     },
