@@ -19,6 +19,9 @@ std::string CardFaces::libraryFileName()
 {
 #ifdef _WIN32
     return "CardFaces.dll";
+#elif defined(__EMSCRIPTEN__)
+    // In a browser the library is linked in, and what can be missing is its folder of pictures.
+    return "CardFaces";
 #else
     return "libCardFaces.so";
 #endif

@@ -18,11 +18,14 @@ std::string ProgramFolder::linkTarget(const std::string& link)
     return {};
 }
 
+// A browser has no such link: ProgramFolderWeb.cpp answers there.
+#ifndef __EMSCRIPTEN__
 std::string ProgramFolder::programFile()
 {
     const std::string file = linkTarget("/proc/self/exe");
     return file.starts_with('/') ? file : std::string();
 }
+#endif
 
 std::string ProgramFolder::folderOf(const std::string& file)
 {

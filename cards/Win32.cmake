@@ -11,7 +11,7 @@ target_link_libraries(wic_png PUBLIC card_basics windowscodecs ole32)
 
 # The DLL, its runtimes linked in, importing only what comes with Windows. Its pictures come from
 # the native build's card library (host_pictures, cmake/HostPictures.cmake).
-add_library(CardFaces MODULE CardFacesWin32.cpp CardFaces.def ${GAPJACK_SCALED_PICTURES_DIR}/CardPictures.rc)
+add_library(CardFaces MODULE CardFacesWin32.cpp ScaledPicturesLibrary.cpp CardFaces.def ${GAPJACK_SCALED_PICTURES_DIR}/CardPictures.rc)
 target_include_directories(CardFaces PRIVATE ${GAPJACK_SCALED_PICTURES_DIR})
 target_link_libraries(CardFaces PRIVATE card_basics wic_png)
 # Its sections start on page boundaries in the file as well, so that Wine maps the 3.4 MB of

@@ -20,7 +20,9 @@ int uniformPosition(std::mt19937_64& generator, int count)
 void ClockSeededRandom::reseed()
 {
     const auto now = std::chrono::system_clock::now().time_since_epoch();
-    generator_.seed(static_cast<std::uint64_t>(std::chrono::duration_cast<std::chrono::nanoseconds>(now).count()));
+    const auto ns = static_cast<std::uint64_t>(std::chrono::duration_cast<std::chrono::nanoseconds>(now).count());
+    // The golden ratio's bits spread successive counts far apart.
+    generator_.seed(ns ^ (++reseeds_ * 0x9e3779b97f4a7c15ULL));
 }
 
 int ClockSeededRandom::position(int count)

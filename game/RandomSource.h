@@ -28,6 +28,9 @@ public:
 
 private:
     std::mt19937_64 generator_;
+    // Told apart from the clock: a coarse clock (a browser's counts milliseconds) may read the
+    // same at two reseeds.
+    std::uint64_t reseeds_ = 0;
 };
 
 // The same sequence after every reseed: a shuffle that can be repeated.

@@ -26,7 +26,11 @@ GAPJACK_PACKAGES=(
   python3
   # The Windows installer's maker and its table reader.
   wixl msitools
+  # The browser's build: Emscripten, and node to run its tests; Chromium for the page's tests.
+  emscripten nodejs chromium
 )
+# npm comes with NodeSource's node, which Debian's npm package would conflict with.
+command -v npm >/dev/null || GAPJACK_PACKAGES+=(npm)
 
 gapjack_missing_packages() {
   local pkg

@@ -338,10 +338,23 @@ TForm::KeyRoute TForm::keyPressed(int key, KeyModifiers held)
         return KeyRoute::WindowMenus;
     if (onShortCut && onShortCut(key))
         return KeyRoute::Hook;
-    if (TMenuItem* entry = menuEntryFor(key, held)) {
-        entry->click();
+    const KeyRoute route = routePastHook(key, held);
+    if (route == KeyRoute::MenuEntry)
+        menuEntryFor(key, held)->click();
+    return route;
+}
+
+TForm::KeyRoute TForm::keyRoute(int key, KeyModifiers held) const
+{
+    if (key == KeyCode::Space && held.alt)
+        return KeyRoute::WindowMenus;
+    return wouldTakeKey(key, held) ? KeyRoute::Hook : routePastHook(key, held);
+}
+
+TForm::KeyRoute TForm::routePastHook(int key, KeyModifiers held) const
+{
+    if (menuEntryFor(key, held))
         return KeyRoute::MenuEntry;
-    }
     // With Alt, a letter opens a menu of the bar.
     if (held.alt)
         return KeyRoute::WindowMenus;

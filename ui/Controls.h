@@ -292,6 +292,9 @@ public:
     // keys of its own.
     enum class KeyRoute { Hook, MenuEntry, WindowMenus, System, Dropped };
     KeyRoute keyPressed(int key, KeyModifiers held);
+    // Where keyPressed would send the key now, without acting: for a front-end whose system asks
+    // before the key is served whether to keep it from the focused control.
+    KeyRoute keyRoute(int key, KeyModifiers held) const;
     // Whether the key hook would take the key, without acting.
     bool wouldTakeKey(int key, KeyModifiers held) const;
     // Whether a key's release is the system's to handle: a button that takes no keys of its own
@@ -333,6 +336,8 @@ private:
 
     // The menu entry whose shortcut a key with these modifiers is, if any.
     TMenuItem* menuEntryFor(int key, KeyModifiers held) const;
+    // Where a key goes that the key hook has not taken.
+    KeyRoute routePastHook(int key, KeyModifiers held) const;
 
     FrontEnd& frontEnd_;
     std::string name_;

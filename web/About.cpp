@@ -19,6 +19,8 @@ const LabelDesign Title{"Label1", {88, 8, 206, 33}, "Gapjack v2.0", &TitleFont, 
 // The words name what the program is built on, which differs between the two systems.
 #ifdef _WIN32
 constexpr const char* AboutWords = "A card game of the in-between. Written in C++ for Windows.";
+#elif defined(__EMSCRIPTEN__)
+constexpr const char* AboutWords = "A card game of the in-between. Written in C++ for web browsers.";
 #else
 constexpr const char* AboutWords = "A card game of the in-between. Written in C++ with Qt.";
 #endif

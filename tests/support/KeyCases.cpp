@@ -147,6 +147,8 @@ void playKeyCases(KeyStage& stage)
         SCOPED_TRACE(describe(keyCase));
         enterKeyCase(table, stage.tableDeck(), keyCase);
         chosen.clear();
+        EXPECT_STREQ(routeName(table.keyRoute(keyCase.key, keyCase.held)), routeName(keyCase.route))
+            << "asked before the key is served";
         const std::optional<bool> reached = stage.press(keyCase.key, keyCase.held);
         EXPECT_EQ(!chosen.empty(), keyCase.route == TForm::KeyRoute::MenuEntry) << chosen;
         if (reached) {

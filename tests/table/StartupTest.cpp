@@ -7,6 +7,8 @@ using Startup = TableFixture;
 
 #ifdef _WIN32
 constexpr const char* LibraryFile = "CardFaces.dll";
+#elif defined(__EMSCRIPTEN__)
+constexpr const char* LibraryFile = "CardFaces";
 #else
 constexpr const char* LibraryFile = "libCardFaces.so";
 #endif

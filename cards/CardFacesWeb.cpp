@@ -1,0 +1,54 @@
+// The card library's pictures in a browser (ScaledPicturesLibrary.h, RenderedPicturesWeb.h): PNG
+// files beside the program, decoded by the page's script (emscripten/CardPictures.js).
+#include "RenderedPicturesWeb.h"
+#include "ScaledPictures.h"
+#include "ScaledPicturesLibrary.h"
+
+#include <emscripten.h>
+
+namespace {
+
+std::string& folder()
+{
+    static std::string kept;
+    return kept;
+}
+
+
+} // namespace
+
+// clang-format off
+EM_JS(int, renderedPictureSize, (const char* path, int* width, int* height), {
+    var picture = GapjackCardPictures.picture(UTF8ToString(path));
+    if (!picture) return 0;
+    HEAP32[width >> 2] = picture.width;
+    HEAP32[height >> 2] = picture.height;
+    return 1;
+});
+
+EM_JS(void, copyRenderedPicture, (const char* path, unsigned* into), {
+    HEAPU32.set(GapjackCardPictures.picture(UTF8ToString(path)).pixels, into >> 2);
+});
+
+// clang-format on
+
+void RenderedPictures::setFolder(const std::string& libraryFolder)
+{
+    folder() = libraryFolder.ends_with('/') ? libraryFolder : libraryFolder + '/';
+}
+
+std::string RenderedPictures::path(std::size_t scale, int picture)
+{
+    return folder() + ScaledPictures::fileName(scale, picture);
+}
+
+PlainPicture renderedPicture(std::size_t scale, int picture)
+{
+    const std::string path = RenderedPictures::path(scale, picture);
+    PlainPicture made;
+    if (folder().empty() || !renderedPictureSize(path.c_str(), &made.width, &made.height))
+        return {};
+    made.pixels.resize(std::size_t(made.width) * std::size_t(made.height));
+    copyRenderedPicture(path.c_str(), made.pixels.data());
+    return made;
+}

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+// The card library in a browser: linked into the program, its pictures in the folder CardFaces
+// beside the program (the page's folder on its server, or the test program's under node), as the
+// native build renders them (ScaledPictures.h).
+namespace RenderedPictures {
+
+// The folder the library was opened in, and so its pictures' folder; set by its loader.
+void setFolder(const std::string& folder);
+
+// Where picture `picture` (ScaledPictures' numbering) at ScaledPictures::Scales[scale] lies.
+std::string path(std::size_t scale, int picture);
+
+} // namespace RenderedPictures

@@ -1,0 +1,36 @@
+#include "WebControls.h"
+
+#include "PixelBuffer.h"
+
+int pageColour(const std::optional<Rgb>& colour)
+{
+    return colour ? (colour->red << 16) | (colour->green << 8) | colour->blue : -1;
+}
+
+std::string cssFont(const FontDesign& design)
+{
+    std::string font = std::string(design.italic ? "italic " : "") + (design.bold ? "bold " : "")
+                       + std::to_string(design.pixelSize) + "px \"" + design.face + "\", ";
+    // Liberation Sans and Arimo keep Arial's widths, so the texts fit their boxes as designed.
+    return font + "Arial, \"Liberation Sans\", Arimo, sans-serif";
+}
+
+void WebLabel::setCaption(const std::string& caption)
+{
+    pageSetCaption(element(), caption.c_str());
+}
+
+void WebLabel::setLook(Rgb colour, Rgb fontColour, bool transparent)
+{
+    pageSetLook(element(), pageColour(colour), pageColour(fontColour), transparent);
+}
+
+void WebLabel::announce(const std::string& words)
+{
+    pageAnnounce(element(), words.c_str());
+}
+
+void WebImage::setPicture(const PixelBuffer& picture)
+{
+    pageSetPicture(element(), picture.bits(), picture.width(), picture.height());
+}

@@ -1,0 +1,290 @@
+#include "WebForm.h"
+
+#include "Controls.h"
+#include "PageCalls.h"
+#include "WebControls.h"
+#include "WebFrontEnd.h"
+
+#include <algorithm>
+
+namespace {
+
+void intoArray(Rect rect, int* into)
+{
+    into[0] = rect.left;
+    into[1] = rect.top;
+    into[2] = rect.width;
+    into[3] = rect.height;
+}
+
+// A JSON string's text.
+std::string quoted(const std::string& text)
+{
+    std::string out = "\"";
+    for (const char c : text) {
+        if (c == '"' || c == '\\')
+            out += '\\';
+        out += c;
+    }
+    return out + '"';
+}
+
+class WebTimer : public TimerPeer
+{
+public:
+    WebTimer(WebFrontEnd& frontEnd, TTimer& timer) : frontEnd_(frontEnd), id_(pageCreateTimer())
+    {
+        frontEnd_.onTick(id_, &timer);
+    }
+    ~WebTimer() override
+    {
+        pageSetTimer(id_, false, 0);
+        frontEnd_.onTick(id_, nullptr);
+    }
+    void setRunning(bool running, int intervalMs) override { pageSetTimer(id_, running, intervalMs); }
+
+private:
+    WebFrontEnd& frontEnd_;
+    int id_;
+};
+
+} // namespace
+
+WebForm::WebForm(WebFrontEnd& frontEnd, TForm& form, const FormDesign& design)
+    : frontEnd_(frontEnd), form_(form), design_(design),
+      id_(pageCreateForm(!isDialog(), design.caption, design.clientSize.width, design.clientSize.height,
+                         pageColour(design.colour), pageColour(design.fontColour),
+                         design.background == FormDesign::Background::ButtonFace))
+{
+}
+
+std::unique_ptr<LabelPeer> WebForm::createLabel(TLabel&, const LabelDesign& design)
+{
+    const FontDesign* font = design.font ? design.font : design_.font;
+    int bounds[4];
+    intoArray(design.bounds, bounds);
+    const int element = pageCreateLabel(
+        id_, bounds, font ? cssFont(*font).c_str() : nullptr, font && font->underline,
+        pageColour(design.colour ? design.colour : design_.colour),
+        pageColour(design.fontColour ? design.fontColour : design_.fontColour), design.transparent,
+        int(design.across), int(design.down), design.wordWrap, design.autoSize, design.fitHeight, design.link,
+        design.messageLine, design.caption);
+    pageSetName(element, design.name);
+    return std::make_unique<WebLabel>(id_, element, Rect{bounds[0], bounds[1], bounds[2], bounds[3]});
+}
+
+std::unique_ptr<ControlPeer> WebForm::createButton(TButton& button, const ButtonDesign& design)
+{
+    const FontDesign* font = design.font ? design.font : design_.font;
+    int bounds[4];
+    intoArray(design.bounds, bounds);
+    const int element = pageCreateButton(id_, bounds, font ? cssFont(*font).c_str() : nullptr,
+                                         pageColour(design.colour), pageColour(design.fontColour), design.caption,
+                                         design.shown, design.isDefault);
+    pageSetName(element, design.name);
+    frontEnd_.onClick(element, [&button] { button.click(); });
+    buttons_.push_back(&button);
+    if (design.isDefault)
+        defaultButton_ = &button;
+    return std::make_unique<WebControl>(id_, element, design.bounds, true);
+}
+
+std::unique_ptr<ControlPeer> WebForm::createUpDown(TUpDown& upDown, const UpDownDesign& design)
+{
+    int bounds[4];
+    intoArray(design.bounds, bounds);
+    const int element = pageCreateStepper(id_, bounds, design.upAccessibleName, design.downAccessibleName,
+                                          pageColour(design.colour), pageColour(design.fontColour));
+    pageSetName(element, design.name);
+    frontEnd_.onStep(element, &upDown);
+    return std::make_unique<WebControl>(id_, element, design.bounds, true);
+}
+
+std::unique_ptr<ImagePeer> WebForm::createImage(TImage&, const ImageDesign& design)
+{
+    int bounds[4];
+    intoArray(design.bounds, bounds);
+    return std::make_unique<WebImage>(id_, pageCreateImage(id_, bounds), design.bounds);
+}
+
+std::unique_ptr<TimerPeer> WebForm::createTimer(TTimer& timer)
+{
+    return std::make_unique<WebTimer>(frontEnd_, timer);
+}
+
+void WebForm::createMenu(const TMainMenu& menu)
+{
+    std::string json = "[";
+    for (const TMenuItem* title : menu.items()) {
+        json += (json.size() > 1 ? "," : "") + std::string("{\"caption\":") + quoted(title->caption()) + ",\"entries\":[";
+        bool first = true;
+        for (TMenuItem* entry : title->items()) {
+            json += first ? "" : ",";
+            first = false;
+            if (entry->isSeparator()) {
+                json += "{\"separator\":true}";
+                continue;
+            }
+            json += "{\"id\":" + std::to_string(frontEnd_.menuEntryId(entry)) + ",\"caption\":" + quoted(entry->caption())
+                    + ",\"key\":" + std::to_string(entry->shortCut().key)
+                    + ",\"ctrl\":" + (entry->shortCut().ctrl ? "true" : "false") + "}";
+        }
+        json += "]}";
+    }
+    pageCreateMenu(id_, (json + "]").c_str());
+}
+
+double WebForm::devicePixelRatio() const
+{
+    return pageRatio();
+}
+
+void WebForm::setFocus()
+{
+    pageSetFormFocus(id_);
+}
+
+void WebForm::setAccessibleName(const std::string& name)
+{
+    pageSetFormAccessible(id_, name.c_str(), nullptr);
+}
+
+void WebForm::setAccessibleDescription(const std::string& description)
+{
+    pageSetFormAccessible(id_, nullptr, description.c_str());
+}
+
+Rect WebForm::frameGeometry() const
+{
+    int rect[4];
+    pageFrame(id_, rect);
+    return {rect[0], rect[1], rect[2], rect[3]};
+}
+
+Size WebForm::windowSize() const
+{
+    return {design_.clientSize.width, pageWindowHeight(id_)};
+}
+
+void WebForm::moveFrame(Point corner)
+{
+    pageMoveFrame(id_, corner.x, corner.y);
+}
+
+bool WebForm::isVisible() const
+{
+    return pageIsShown(id_);
+}
+
+void WebForm::show()
+{
+    exposed_ = true;
+    pageShow(id_);
+}
+
+void WebForm::showModal()
+{
+    if (!isDialog()) {
+        show();
+        return;
+    }
+    modalDone_ = false;
+    pageShowModal(id_);
+    frontEnd_.runModalLoop(modalDone_);
+    pageHide(id_);
+}
+
+void WebForm::closeRequested()
+{
+    form_.closeRequested();
+    if (isDialog()) {
+        modalDone_ = true;
+        return;
+    }
+    // The windows live on, hidden, until the program ends: a hand interrupted in its wait
+    // unwinds on them.
+    pageHide(id_);
+}
+
+void WebForm::exposed()
+{
+    form_.exposed();
+    exposed_ = true;
+}
+
+void WebForm::present()
+{
+    if (isDialog() || !isVisible())
+        return;
+    const Region region = exposed_ ? Region(Rect{{}, {}, design_.clientSize.width, design_.clientSize.height}) : changed_;
+    if (region.isEmpty())
+        return;
+    const PixelBuffer& canvas = form_.paintRequested(region);
+    std::vector<int> rects;
+    for (const Rect& logical : region.rects()) {
+        const int left = devicePixels(logical.left, canvas.ratio());
+        const int top = devicePixels(logical.top, canvas.ratio());
+        const int right = std::min(devicePixels(logical.right(), canvas.ratio()), canvas.width());
+        const int bottom = std::min(devicePixels(logical.bottom(), canvas.ratio()), canvas.height());
+        rects.insert(rects.end(), {left, top, right - left, bottom - top});
+    }
+    pagePresent(id_, canvas.bits(), canvas.width(), canvas.height(), canvas.ratio(), rects.data(),
+                int(rects.size() / 4));
+    changed_ = Region();
+    exposed_ = false;
+}
+
+std::vector<TControl*> WebForm::focusStops() const
+{
+    std::vector<TControl*> stops;
+    for (TControl* control : tabOrder_.empty() ? std::vector<TControl*>(buttons_.begin(), buttons_.end()) : tabOrder_)
+        if (control->isVisible())
+            stops.push_back(control);
+    return stops;
+}
+
+void WebForm::moveFocus(int step)
+{
+    const std::vector<TControl*> stops = focusStops();
+    if (stops.empty())
+        return;
+    const auto focused = std::find_if(stops.begin(), stops.end(), [](const TControl* c) { return c->hasFocus(); });
+    if (focused == stops.end()) {
+        (step > 0 ? stops.front() : stops.back())->setFocus();
+        return;
+    }
+    const int count = int(stops.size());
+    stops[std::size_t(((focused - stops.begin()) + step + count) % count)]->setFocus();
+}
+
+void WebForm::systemKey(int key, KeyModifiers held)
+{
+    switch (key) {
+    case KeyCode::Tab:
+        moveFocus(held.shift ? -1 : +1);
+        break;
+    case KeyCode::Left:
+    case KeyCode::Up:
+        moveFocus(-1);
+        break;
+    case KeyCode::Right:
+    case KeyCode::Down:
+        moveFocus(+1);
+        break;
+    case KeyCode::Enter:
+        if (isDialog() && defaultButton_ && defaultButton_->isVisible())
+            defaultButton_->click();
+        break;
+    case KeyCode::Escape:
+        if (isDialog())
+            closeRequested();
+        break;
+    case KeyCode::Space:
+        for (TButton* button : buttons_)
+            if (button->hasFocus() && button->takesKeysOfItsOwn())
+                button->click();
+        break;
+    default:
+        break;
+    }
+}

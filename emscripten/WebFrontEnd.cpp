@@ -1,0 +1,247 @@
+#include "WebFrontEnd.h"
+
+#include "Controls.h"
+#include "PageCalls.h"
+#include "ProgramFolder.h"
+#include "PictureFetch.h"
+#include "WebForm.h"
+
+#include <algorithm>
+#include <exception>
+#include <string>
+
+namespace {
+
+// Every key code the page reports (Page.js's keyCodeOf).
+std::vector<int> reportedKeys()
+{
+    std::vector<int> keys{KeyCode::Other, KeyCode::Tab, KeyCode::Enter, KeyCode::Shift, KeyCode::Control,
+                          KeyCode::Alt,   KeyCode::Escape, KeyCode::Space};
+    for (int key = KeyCode::PageUp; key <= KeyCode::Down; ++key)
+        keys.push_back(key);
+    for (int key = '0'; key <= '9'; ++key)
+        keys.push_back(key);
+    for (int key = 'A'; key <= 'Z'; ++key)
+        keys.push_back(key);
+    for (int key = KeyCode::F1; key < KeyCode::F1 + 24; ++key)
+        keys.push_back(key);
+    return keys;
+}
+
+KeyModifiers modifiersOf(int flags)
+{
+    return {.ctrl = (flags & PageEvent::Ctrl) != 0, .alt = (flags & PageEvent::Alt) != 0,
+            .shift = (flags & PageEvent::Shift) != 0};
+}
+
+} // namespace
+
+std::unique_ptr<FormPeer> WebFrontEnd::createForm(TForm& form, const FormDesign& design, TForm*)
+{
+    auto peer = std::make_unique<WebForm>(*this, form, design);
+    forms_.push_back(peer.get());
+    return peer;
+}
+
+void WebFrontEnd::showMessage(const std::string& caption, const std::string& text)
+{
+    const int box = pageShowBox(caption.c_str(), text.c_str());
+    while (!closedBoxes_.count(box))
+        waitForEvents(-1);
+    closedBoxes_.erase(box);
+}
+
+void WebFrontEnd::openInBrowser(const std::string& address)
+{
+    pageOpen(address.c_str());
+}
+
+void WebFrontEnd::openPageInBrowser(const std::string& file)
+{
+    // The page's path on its server: the tab opens it from there.
+    pageOpen(file.c_str());
+}
+
+std::string WebFrontEnd::programFile()
+{
+    return ProgramFolder::programFile();
+}
+
+void WebFrontEnd::onTick(int timer, TTimer* owner)
+{
+    if (owner)
+        timers_[timer] = owner;
+    else
+        timers_.erase(timer);
+}
+
+int WebFrontEnd::menuEntryId(TMenuItem* entry)
+{
+    menuEntries_.push_back(entry);
+    return int(menuEntries_.size() - 1);
+}
+
+WebForm* WebFrontEnd::formById(int id) const
+{
+    const auto found = std::find_if(forms_.begin(), forms_.end(), [id](const WebForm* f) { return f->id() == id; });
+    return found == forms_.end() ? nullptr : *found;
+}
+
+WebForm* WebFrontEnd::table() const
+{
+    const auto found = std::find_if(forms_.begin(), forms_.end(), [](const WebForm* f) { return !f->isDialog(); });
+    return found == forms_.end() ? nullptr : *found;
+}
+
+bool WebFrontEnd::tableClosed() const
+{
+    return !table() || table()->form().isClosed();
+}
+
+void WebFrontEnd::reportFault(const char* what)
+{
+    showMessage("Gapjack", what);
+}
+
+void WebFrontEnd::dispatch(const PageEvent& event)
+{
+    try {
+        WebForm* form = formById(event.target);
+        switch (event.kind) {
+        case PageEvent::KeyDown: {
+            if (!form)
+                break;
+            const KeyModifiers held = modifiersOf(event.flags);
+            const TForm::KeyRoute route = form->form().keyPressed(event.key, held);
+            if (route == TForm::KeyRoute::WindowMenus)
+                pageOpenMenuByLetter(form->id(), event.key);
+            else if (route == TForm::KeyRoute::System)
+                form->systemKey(event.key, held);
+            break;
+        }
+        case PageEvent::KeyUp:
+            if (form)
+                form->form().keyReleased(event.key);
+            break;
+        case PageEvent::Click:
+            if (const auto click = clicks_.find(event.target); click != clicks_.end()) {
+                // The handler may run a whole hand: a copy, which outlives any change of the map.
+                const std::function<void()> handler = click->second;
+                handler();
+            }
+            break;
+        case PageEvent::Step:
+            if (const auto stepper = steppers_.find(event.target); stepper != steppers_.end())
+                stepper->second->userStep(event.key);
+            break;
+        case PageEvent::MousePress:
+            if (form)
+                form->form().mousePressed({event.x, event.y});
+            break;
+        case PageEvent::MouseRelease:
+            if (form)
+                form->form().mouseReleased({event.x, event.y});
+            break;
+        case PageEvent::Menu:
+            if (event.target >= 0 && std::size_t(event.target) < menuEntries_.size())
+                menuEntries_[std::size_t(event.target)]->click();
+            break;
+        case PageEvent::Tick:
+            if (const auto timer = timers_.find(event.target); timer != timers_.end())
+                timer->second->tick();
+            break;
+        case PageEvent::Close:
+            if (form)
+                form->closeRequested();
+            break;
+        case PageEvent::Exposed:
+            if (form)
+                form->exposed();
+            break;
+        case PageEvent::RatioChanged:
+            ratioChanged(event.value);
+            break;
+        case PageEvent::BoxClosed:
+            closedBoxes_.insert(event.target);
+            break;
+        default:
+            break;
+        }
+    } catch (const std::exception& fault) {
+        reportFault(fault.what());
+    }
+}
+
+void WebFrontEnd::ratioChanged(double ratio)
+{
+    // The pictures of the new scale come first: the table is drawn from them at once.
+    fetchCardPicturesFor(ratio);
+    pageSetRatio(ratio);
+    for (WebForm* form : forms_)
+        form->exposed();
+}
+
+bool WebFrontEnd::servePending()
+{
+    bool served = false;
+    PageEvent event;
+    while (PageEvents::next(event)) {
+        dispatch(event);
+        served = true;
+    }
+    return served;
+}
+
+void WebFrontEnd::present()
+{
+    for (WebForm* form : forms_)
+        form->present();
+    // The window that has the keyboard: the innermost shown modally, else the table.
+    const WebForm* active = nullptr;
+    for (const WebForm* form : forms_)
+        if (form->isDialog() && form->isVisible())
+            active = form;
+    if (!active)
+        active = table();
+    if (active)
+        publishKeys(*active);
+}
+
+void WebFrontEnd::publishKeys(const WebForm& form) const
+{
+    static const std::vector<int> keys = reportedKeys();
+    std::string routes;
+    std::string releases;
+    for (const int key : keys) {
+        for (int flags = 0; flags < 8; ++flags) {
+            const TForm::KeyRoute route = form.form().keyRoute(key, modifiersOf(flags));
+            if (route != TForm::KeyRoute::System)
+                routes += std::to_string(key * 8 + flags) + ":" + std::to_string(int(route)) + ",";
+        }
+        if (!form.form().keyReleased(key))
+            releases += std::to_string(key) + ",";
+    }
+    pagePublishKeys(form.id(), routes.c_str(), releases.c_str());
+}
+
+void WebFrontEnd::waitForEvents(int maxMs)
+{
+    present();
+    if (servePending())
+        return;
+    PageEvents::wait(maxMs);
+    servePending();
+}
+
+void WebFrontEnd::runModalLoop(const bool& done)
+{
+    while (!done && !tableClosed())
+        waitForEvents(-1);
+}
+
+void WebFrontEnd::run()
+{
+    while (!tableClosed())
+        waitForEvents(-1);
+    pageEnd();
+}

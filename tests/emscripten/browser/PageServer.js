@@ -1,0 +1,60 @@
+// What the browser tests play the page on: the build's folder served from 127.0.0.1 by the test
+// itself, and Debian's Chromium, headless, kept off every other address. Every request the page
+// makes is recorded, so that a test can tell none left 127.0.0.1.
+'use strict';
+
+const fs = require('fs');
+const http = require('http');
+const path = require('path');
+const { chromium } = require('playwright-core');
+
+const Types = { '.html': 'text/html', '.htm': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm',
+                '.png': 'image/png' };
+
+// Serves `folder`; `replacements` maps a path to another file's path (a test program in place of
+// the game, say).
+async function serveFolder(folder, replacements = {}) {
+  const server = http.createServer((request, response) => {
+    const asked = decodeURIComponent(new URL(request.url, 'http://127.0.0.1').pathname);
+    const file = path.join(folder, replacements[asked] || (asked.endsWith('/') ? asked + 'index.html' : asked));
+    if (!file.startsWith(folder) || !fs.existsSync(file) || !fs.statSync(file).isFile()) {
+      response.writeHead(404);
+      response.end();
+      return;
+    }
+    response.writeHead(200, { 'Content-Type': Types[path.extname(file)] || 'application/octet-stream' });
+    fs.createReadStream(file).pipe(response);
+  });
+  await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
+  return { server, address: `http://127.0.0.1:${server.address().port}/` };
+}
+
+// Chromium's own traffic (updates, time, components) stays off, and every name but 127.0.0.1
+// resolves to nothing.
+const QuietFlags = [
+  '--disable-background-networking', '--disable-component-update', '--disable-sync', '--no-first-run',
+  '--disable-features=NetworkTimeServiceQuerying', '--host-resolver-rules=MAP * ~NOTFOUND , EXCLUDE 127.0.0.1',
+];
+
+async function launchBrowser() {
+  return chromium.launch({
+    executablePath: process.env.GAPJACK_CHROMIUM || '/usr/bin/chromium',
+    headless: true,
+    // As root, Chromium's sandbox cannot start.
+    args: process.getuid && process.getuid() === 0 ? [...QuietFlags, '--no-sandbox'] : QuietFlags,
+  });
+}
+
+// A page of the site at a device pixel ratio; `requests` collects every address the page and the
+// tabs it opens ask for.
+async function openPage(browser, address, ratio = 1, requests = []) {
+  const context = await browser.newContext({ deviceScaleFactor: ratio, viewport: { width: 640, height: 480 } });
+  context.on('request', (request) => requests.push(request.url()));
+  const page = await context.newPage();
+  const problems = [];
+  page.on('pageerror', (error) => problems.push(String(error)));
+  await page.goto(address);
+  return { context, page, requests, problems };
+}
+
+module.exports = { serveFolder, launchBrowser, openPage };

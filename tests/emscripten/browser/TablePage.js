@@ -1,0 +1,127 @@
+// The table in a page, as the browser tests play it: the page served from the build's folder,
+// opened in headless Chromium at a device pixel ratio, its time the test's own (Playwright's
+// clock: the game's 250 ms waits pass when the test moves it on), and what a player sees read from
+// the page.
+'use strict';
+
+const path = require('path');
+const { serveFolder, launchBrowser, openPage } = require('./PageServer.js');
+
+const Site = process.env.GAPJACK_WEB_SITE || path.resolve(__dirname, '../../../build-web/bin');
+
+// Card numbers as the card library counts them: clubs, diamonds, hearts, spades, ace to king.
+const Suits = { clubs: 0, diamonds: 1, hearts: 2, spades: 3 };
+function card(rank, suit) {
+  return Suits[suit] * 13 + rank;
+}
+
+// A deck whose first hands hold these ranks (left, middle, right), each rank taking the next suit.
+function deckWithHands(hands) {
+  const used = {};
+  return hands.flat().map((rank) => {
+    used[rank] = (used[rank] || 0) + 1;
+    return (used[rank] - 1) * 13 + rank;
+  });
+}
+
+class Site_ {
+  static async start() {
+    const site = new Site_();
+    // The game's program, or the same page with a deck the test arranges.
+    site.served = await serveFolder(Site);
+    site.arranged = await serveFolder(Site, { '/gapjack.js': '/gapjack-arranged.js' });
+    site.browser = await launchBrowser();
+    return site;
+  }
+
+  async stop() {
+    await this.browser.close();
+    this.served.server.close();
+    this.arranged.server.close();
+  }
+
+  // A table fresh from start-up; `deck` arranges the cards dealt.
+  async open({ ratio = 1, deck = null } = {}) {
+    const requests = [];
+    const address = deck ? `${this.arranged.address}?deck=${deck.join(',')}` : this.served.address;
+    const context = await this.browser.newContext({ deviceScaleFactor: ratio, viewport: { width: 640, height: 480 } });
+    context.on('request', (request) => requests.push(request.url()));
+    // Nothing leaves 127.0.0.1: what would is recorded and refused.
+    await context.route((url) => url.hostname !== '127.0.0.1', (route) => route.abort());
+    // Time stands still but when the test moves it on.
+    await context.clock.install({ time: new Date('2024-05-04T12:00:00') });
+    await context.clock.pauseAt(new Date('2024-05-04T12:00:01'));
+    const page = await context.newPage();
+    const problems = [];
+    page.on('pageerror', (error) => problems.push(String(error)));
+    await page.goto(address);
+    const table = new Table(context, page, requests, problems);
+    await table.until((s) => s.message === 'Place ante to deal', 'the table waiting for the ante');
+    return table;
+  }
+}
+
+class Table {
+  constructor(context, page, requests, problems) {
+    Object.assign(this, { context, page, requests, problems });
+    // Every message the line showed, once per change, as the time moved on.
+    this.seen = [];
+  }
+
+  // What a player sees, and what a screen reader would be told.
+  state() {
+    return this.page.evaluate(() => {
+      const named = (name) => document.querySelector(`[data-name="${name}"]`);
+      if (!named('cmdStand')) return { message: null, shown: '' };
+      const text = (name) => named(name).querySelector('.text').textContent;
+      const shown = ['cmdAnteUp', 'labAnte', 'UpDown', 'cmdDouble', 'cmdStand'].filter((n) => !named(n).hidden);
+      const about = document.querySelector('dialog.dialog[open]');
+      return {
+        message: text('labMessage'),
+        ante: text('labAnte'),
+        account: text('labAccount'),
+        shown: shown.join(' '),
+        focus: document.activeElement.dataset.name || (document.activeElement.classList.contains('client') ? 'Table' : document.activeElement.tagName),
+        heard: named('labMessage').querySelector('.spoken').textContent,
+        about: about ? about.getAttribute('aria-label') : null,
+      };
+    });
+  }
+
+  // Moves the page's time on, a wait's length at a time, until the table shows what is wanted.
+  async until(wanted, what, stepMs = 250, steps = 60) {
+    let state;
+    for (let step = 0; step < steps; ++step) {
+      state = await this.state();
+      if (state.message !== null && this.seen[this.seen.length - 1] !== state.message) this.seen.push(state.message);
+      if (wanted(state)) return state;
+      await this.page.clock.runFor(stepMs);
+    }
+    throw new Error(`never saw ${what}; the table shows ${JSON.stringify(state)}`);
+  }
+
+  // Until the hand in play waits for the player: a hand button, or the game over.
+  untilIdle() {
+    return this.until((s) => /cmdAnteUp|cmdDouble/.test(s.shown) || s.message === 'Choose Game>Start Again',
+                      'the hand waiting for the player');
+  }
+
+  async key(name) {
+    await this.page.keyboard.press(name);
+  }
+
+  async click(name) {
+    await this.page.click(`[data-name="${name}"]`);
+  }
+
+  // Requests that left, or would have left, 127.0.0.1.
+  strayRequests() {
+    return this.requests.filter((url) => new URL(url).hostname !== '127.0.0.1');
+  }
+
+  async close() {
+    await this.context.close();
+  }
+}
+
+module.exports = { Site: Site_, card, deckWithHands };

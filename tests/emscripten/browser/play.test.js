@@ -1,0 +1,105 @@
+// The game in a page, played in headless Chromium by keys and clicks, as a player plays it.
+'use strict';
+
+const test = require('node:test');
+const assert = require('node:assert');
+const { Site, deckWithHands } = require('./TablePage.js');
+
+let site;
+test.before(async () => { site = await Site.start(); });
+test.after(async () => { await site.stop(); });
+
+// What a settled hand did to the account, as its outcome says.
+function expectedAccount(before, stake, outcome) {
+  const won = /You won ([0-9]+)/.exec(outcome);
+  if (won) return before + Number(won[1]);
+  if (/tie hand/.test(outcome)) return before;
+  assert.match(outcome, /You lose|You're broke|Choose Game/);
+  return before - stake;
+}
+
+// Plays `hands` hands, betting on every other one and standing on the rest, and checks the money
+// after each: the ante taken at the deal, and the account after the outcome the line flashed.
+async function playHands(table, hands, { ante, bet, stand }) {
+  for (let hand = 0; hand < hands; ++hand) {
+    const before = await table.state();
+    const account = Number(before.account);
+    const stake = Number(before.ante);
+    await ante();
+    table.seen = [];
+    let dealt = await table.untilIdle();
+    let paid = stake;
+    if (dealt.shown.includes('cmdDouble')) {
+      assert.strictEqual(Number(dealt.account), account - stake, 'the ante is taken');
+      if (hand % 2 === 0) {
+        await bet();
+        paid = 2 * stake;
+      } else {
+        await stand();
+      }
+      dealt = await table.untilIdle();
+    }
+    const outcomes = table.seen.filter((m) => /You won|You lose|tie hand/.test(m));
+    assert.strictEqual(Number(dealt.account), expectedAccount(account, paid, outcomes[outcomes.length - 1]),
+                       `hand ${hand + 1}: ${outcomes[outcomes.length - 1]}`);
+    if (dealt.message === 'Choose Game>Start Again') return;
+  }
+}
+
+test('whole hands by keys: Enter antes up and bets, Shift stands, the money follows each outcome', async () => {
+  const table = await site.open();
+  await playHands(table, 8, {
+    ante: () => table.key('Enter'),
+    bet: () => table.key('Enter'),
+    stand: () => table.key('Shift'),
+  });
+  assert.deepStrictEqual(table.problems, []);
+  assert.deepStrictEqual(table.strayRequests(), [], 'no request leaves 127.0.0.1');
+  await table.close();
+});
+
+test('whole hands by clicks on Ante Up, Bet and Stand, with the ante raised by the stepper', async () => {
+  const table = await site.open();
+  await table.page.click('[data-name="UpDown"] button:first-child');
+  assert.strictEqual((await table.state()).ante, '10');
+  await playHands(table, 6, {
+    ante: () => table.click('cmdAnteUp'),
+    bet: () => table.click('cmdDouble'),
+    stand: () => table.click('cmdStand'),
+  });
+  assert.deepStrictEqual(table.problems, []);
+  await table.close();
+});
+
+test('keys: Up and Page Up raise the ante, Down and Page Down lower it, Space presses nothing', async () => {
+  const table = await site.open();
+  for (const [key, ante] of [['ArrowUp', '10'], ['PageUp', '15'], ['ArrowDown', '10'], ['PageDown', '5'],
+                             ['ArrowDown', '5'], ['Space', '5']]) {
+    await table.key(key);
+    const state = await table.until((s) => s.ante === ante, `ante ${ante} after ${key}`, 0, 5);
+    assert.strictEqual(state.message, 'Place ante to deal', `${key} deals nothing`);
+  }
+  assert.strictEqual((await table.state()).focus, 'cmdAnteUp');
+  await table.close();
+});
+
+test('the focus goes to the button to press next, and Tab and the arrows move it between Bet and Stand', async () => {
+  const table = await site.open({ deck: deckWithHands([[6, 9, 11]]) });
+  assert.strictEqual((await table.state()).focus, 'cmdAnteUp');
+  await table.key('Tab');
+  assert.strictEqual((await table.state()).focus, 'cmdAnteUp', 'Ante Up is the only stop');
+  await table.key('Enter');
+  const dealing = await table.state();
+  assert.strictEqual(dealing.focus, 'Table', 'the table holds the focus while cards are dealt');
+  assert.strictEqual((await table.untilIdle()).focus, 'cmdDouble');
+  for (const [key, focus] of [['Tab', 'cmdStand'], ['Tab', 'cmdDouble'],
+                              ['ArrowLeft', 'cmdStand'], ['ArrowRight', 'cmdDouble'], ['ArrowRight', 'cmdStand']]) {
+    await table.key(key);
+    assert.strictEqual((await table.state()).focus, focus, key);
+  }
+  await table.key('Space');
+  assert.ok((await table.state()).shown.includes('cmdStand'), 'Space on Stand stands not');
+  await table.key('Shift');
+  assert.strictEqual((await table.untilIdle()).focus, 'cmdAnteUp');
+  await table.close();
+});

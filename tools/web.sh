@@ -1,0 +1,30 @@
+# Sourced by run.sh and tools/web-tests.sh: the game built with Emscripten, in a tree of its own
+# beside the ordinary one, whose folder bin/ is the whole site (the page, the program, the card
+# pictures drawn by the Linux build in $GAPJACK_BUILD, the help page).
+
+# Emscripten's own JavaScript steps look for their modules where Debian puts them, which
+# NodeSource's node does not search.
+export NODE_PATH=/usr/share/nodejs
+
+# Configures the tree and prints its folder.
+gapjack_configure_web() {
+  local build=${GAPJACK_WEB_BUILD:-$GAPJACK_BUILD-web}
+  # The toolchain counts only when the tree is first made.
+  local configure=(cmake)
+  [ -f "$build/CMakeCache.txt" ] || configure=(emcmake cmake)
+  "${configure[@]}" -S "$GAPJACK_ROOT" -B "$build" -DCMAKE_BUILD_TYPE=Release -DGAPJACK_FRONTEND=emscripten \
+    -DGAPJACK_HOST_BUILD="$GAPJACK_BUILD" >/dev/null || return 1
+  echo "$build"
+}
+
+# Serves the site on 127.0.0.1 with Python's own server until interrupted, and opens it in the
+# desktop's browser where there is a desktop.
+gapjack_serve_page() {
+  local site=$1 port=${GAPJACK_WEB_PORT:-8000}
+  local address="http://127.0.0.1:$port/"
+  echo "Gapjack is at $address (Ctrl+C ends the server)"
+  if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ] && command -v xdg-open >/dev/null; then
+    (sleep 1 && xdg-open "$address" >/dev/null 2>&1) &
+  fi
+  exec python3 -m http.server --bind 127.0.0.1 --directory "$site" "$port"
+}
