@@ -27,6 +27,7 @@ var GapjackPage = (function () {
   var ratio = 1;
   var menu = null; // the open menu: {form, title, items, at, restore}
   var ended = false;
+  var framesShown = 0;
 
   function push(event) {
     events.push(event);
@@ -499,6 +500,9 @@ var GapjackPage = (function () {
       }
       var context = canvas.getContext('2d');
       context.imageSmoothingEnabled = false;
+      // The first frame's paint, once it is on the screen, is the page's to tell (index.html).
+      if (framesShown++ === 0)
+        requestAnimationFrame(function () { setTimeout(function () { dispatchEvent(new Event('gapjack-first-frame')); }); });
       // Read afresh: memory growth replaces the buffer.
       var pixels = HEAPU32;
       for (var r = 0; r < count; ++r) {
@@ -730,9 +734,7 @@ var GapjackPage = (function () {
       closeMenu(false);
       timers.forEach(function (t, id) { if (t !== null) clearInterval(timers[id]); });
       forms.forEach(function (form) { if (form) form.frame.remove(); });
-      var farewell = document.getElementById('farewell');
-      farewell.hidden = false;
-      farewell.querySelector('button').focus();
+      gapjackNotice('You have quit Gapjack.', '', 'Play again');
     },
   };
 })();

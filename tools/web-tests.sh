@@ -13,6 +13,6 @@ gapjack_web_tests() {
   ctest --test-dir "$build" --output-on-failure --parallel "$(nproc)"
   [ -d "$build/npm/node_modules/playwright-core" ] ||
     npm install --no-audit --no-fund --silent --prefix "$build/npm" "$GAPJACK_PLAYWRIGHT"
-  GAPJACK_WEB_SITE="$build/bin" NODE_PATH="$build/npm/node_modules" \
+  GAPJACK_WEB_SITE="$build/bin" GAPJACK_WEB_PACKAGE="$build/site" NODE_PATH="$build/npm/node_modules" \
     node --test --test-concurrency=1 "$GAPJACK_ROOT"/tests/emscripten/browser/*.test.js
 }

@@ -1,6 +1,7 @@
-# Sourced by run.sh and tools/web-tests.sh: the game built with Emscripten, in a tree of its own
-# beside the ordinary one, whose folder bin/ is the whole site (the page, the program, the card
-# pictures drawn by the Linux build in $GAPJACK_BUILD, the help page).
+# Sourced by run.sh, package.sh and tools/web-tests.sh: the game built with Emscripten, in a tree
+# of its own beside the ordinary one, whose folder site/ is the whole site (the page, the program,
+# the card pictures drawn by the Linux build in $GAPJACK_BUILD, the help page, the icons, the
+# manifest and the service worker).
 
 # Emscripten's own JavaScript steps look for their modules where Debian puts them, which
 # NodeSource's node does not search.
