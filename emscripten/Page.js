@@ -28,6 +28,9 @@ var GapjackPage = (function () {
   var menu = null; // the open menu: {form, title, items, at, restore}
   var ended = false;
   var framesShown = 0;
+  var firstFrameShown = false;
+  var afterFirstFrame = []; // what waits for the first frame to be on the screen
+  var lastSaid = ''; // the last message box's words
 
   function push(event) {
     events.push(event);
@@ -302,6 +305,34 @@ var GapjackPage = (function () {
     }, { once: true });
   }
 
+  // Once the first frame is painted: what waited for it (the rest of the card pictures), and the
+  // page's own steps (index.html: the service worker).
+  function firstFrameDone() {
+    firstFrameShown = true;
+    afterFirstFrame.splice(0).forEach(function (then) { then(); });
+    dispatchEvent(new Event('gapjack-first-frame'));
+  }
+
+  // The game ends and the page says why in its place: never a blank page.
+  function stop(words, why) {
+    ended = true;
+    closeMenu(false);
+    timers.forEach(function (t, id) { if (t !== null) clearInterval(timers[id]); });
+    forms.forEach(function (form) { if (form) form.frame.remove(); });
+    document.querySelectorAll('dialog').forEach(function (box) { box.remove(); });
+    gapjackNotice(words, why, words === Quitted ? 'Play again' : 'Try again');
+  }
+  var Quitted = 'You have quit Gapjack.';
+
+  // The program could not be had (gapjack.wasm missing or damaged), or stopped on a fault.
+  var programRunning = false;
+  Module['onRuntimeInitialized'] = function () { programRunning = true; };
+  Module['onAbort'] = function (what) {
+    if (ended) return;
+    stop(programRunning ? 'Gapjack has stopped on a fault.'
+                        : 'Gapjack cannot start: its program, gapjack.wasm, is missing or damaged.', String(what));
+  };
+
   document.addEventListener('keydown', onKeyDown, true);
   document.addEventListener('keyup', onKeyUp, true);
   document.addEventListener('mousedown', function (e) {
@@ -500,9 +531,7 @@ var GapjackPage = (function () {
       }
       var context = canvas.getContext('2d');
       context.imageSmoothingEnabled = false;
-      // The first frame's paint, once it is on the screen, is the page's to tell (index.html).
-      if (framesShown++ === 0)
-        requestAnimationFrame(function () { setTimeout(function () { dispatchEvent(new Event('gapjack-first-frame')); }); });
+      if (framesShown++ === 0) requestAnimationFrame(function () { setTimeout(firstFrameDone); });
       // Read afresh: memory growth replaces the buffer.
       var pixels = HEAPU32;
       for (var r = 0; r < count; ++r) {
@@ -692,6 +721,7 @@ var GapjackPage = (function () {
 
     // --- Boxes and pages
     showBox: function (caption, text) {
+      lastSaid = text;
       var box = document.createElement('dialog');
       box.className = 'dialog box';
       box.setAttribute('aria-label', caption);
@@ -729,12 +759,17 @@ var GapjackPage = (function () {
       window.open(url, '_blank', 'noopener');
     },
     // Quit: a tab cannot be closed by its page; the game ends, and the page offers a new one.
-    end: function () {
-      ended = true;
-      closeMenu(false);
-      timers.forEach(function (t, id) { if (t !== null) clearInterval(timers[id]); });
-      forms.forEach(function (form) { if (form) form.frame.remove(); });
-      gapjackNotice('You have quit Gapjack.', '', 'Play again');
+    end: function () { stop(Quitted, ''); },
+    // The table could not be made; the message box has said why.
+    couldNotStart: function () { stop('Gapjack could not start.', lastSaid); },
+    afterFirstFrame: function (then) {
+      if (firstFrameShown) then();
+      else afterFirstFrame.push(then);
+    },
+    // A path on the server as the site names it, from the page's folder.
+    sitePath: function (path) {
+      var folder = decodeURIComponent(location.pathname).replace(/[^/]*$/, '');
+      return path.startsWith(folder) ? path.slice(folder.length) : path;
     },
   };
 })();

@@ -37,6 +37,7 @@ EM_JS(void, pageSetTimer, (int timer, bool running, int intervalMs), { GapjackPa
 EM_JS(int, pageShowBox, (const char* caption, const char* text), { return GapjackPage.showBox(caption ? UTF8ToString(caption) : null, text ? UTF8ToString(text) : null); });
 EM_JS(void, pageOpen, (const char* address), { GapjackPage.openPage(address ? UTF8ToString(address) : null); });
 EM_JS(void, pageEnd, (), { GapjackPage.end(); });
+EM_JS(void, pageCouldNotStart, (), { GapjackPage.couldNotStart(); });
 EM_JS(double, pageRatio, (), { return GapjackPage.ratio(); });
 EM_JS(void, pageSetRatio, (double ratio), { GapjackPage.setRatio(ratio); });
 EM_JS(double, pageScreenRatio, (), { return GapjackPage.screenRatio(); });

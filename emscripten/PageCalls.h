@@ -44,6 +44,8 @@ void pageSetTimer(int timer, bool running, int intervalMs);
 int pageShowBox(const char* caption, const char* text);
 void pageOpen(const char* address);
 void pageEnd();
+// The table could not be made: the page says the game could not start.
+void pageCouldNotStart();
 
 double pageRatio();
 void pageSetRatio(double ratio);

@@ -12,8 +12,8 @@
 
 int main()
 {
-    // The card pictures lie beside the page: those of the screen's scale are fetched before the
-    // table's first frame, which draws from them.
+    // The card pictures lie beside the page: the place-holder of the screen's scale is fetched
+    // before the table's first frame, which shows it, and the rest of that scale after it.
     const double ratio = pageScreenRatio();
     RenderedPictures::setFolder(ProgramFolder::folderOf(ProgramFolder::programFile()) + "CardFaces");
     fetchCardPicturesFor(ratio);
@@ -23,8 +23,10 @@ int main()
     WebFrontEnd frontEnd;
     WebClock clock(frontEnd);
     GameProgram program(frontEnd, clock);
-    if (!program.started())
+    if (!program.started()) {
+        pageCouldNotStart();
         std::exit(1);
+    }
     program.table().show();
     frontEnd.run();
     // Once main has waited, what it returns is lost.

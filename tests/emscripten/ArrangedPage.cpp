@@ -47,8 +47,10 @@ int main()
     WebClock clock(frontEnd);
     CardFaces library;
     TForm1 table(frontEnd, clock, deck, library);
-    if (!table.created())
+    if (!table.created()) {
+        pageCouldNotStart();
         std::exit(1);
+    }
     TfrmAbout about(frontEnd, &table);
     table.setAboutBox(&about);
     table.show();

@@ -70,6 +70,10 @@ async function openTableIn(context, address, { refuseOthers = true } = {}) {
   await page.goto(address);
   const table = new Table(context, page, requests, problems);
   await table.until((s) => s.message === 'Place ante to deal', 'the table waiting for the ante');
+  // The first frame painted, and the card pictures it leads the page to fetch come, as they do
+  // long before a player's first key.
+  await page.clock.runFor(100);
+  await page.evaluate(() => GapjackCardPictures.settled());
   return table;
 }
 
