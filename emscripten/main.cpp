@@ -1,34 +1,7 @@
 // The program in a page: the table window and its About box on the page's elements.
-#include "GameProgram.h"
-#include "MainForm.h"
-#include "PageCalls.h"
-#include "PictureFetch.h"
-#include "ProgramFolder.h"
-#include "RenderedPicturesWeb.h"
-#include "WebClock.h"
-#include "WebFrontEnd.h"
-
-#include <cstdlib>
+#include "PageProgram.h"
 
 int main()
 {
-    // The card pictures lie beside the page: the place-holder of the screen's scale is fetched
-    // before the table's first frame, which shows it, and the rest of that scale after it.
-    const double ratio = pageScreenRatio();
-    RenderedPictures::setFolder(ProgramFolder::folderOf(ProgramFolder::programFile()) + "CardFaces");
-    fetchCardPicturesFor(ratio);
-    pageSetRatio(ratio);
-    pageStartWatchingRatio();
-
-    WebFrontEnd frontEnd;
-    WebClock clock(frontEnd);
-    GameProgram program(frontEnd, clock);
-    if (!program.started()) {
-        pageCouldNotStart();
-        std::exit(1);
-    }
-    program.table().show();
-    frontEnd.run();
-    // Once main has waited, what it returns is lost.
-    std::exit(0);
+    runPageProgram();
 }

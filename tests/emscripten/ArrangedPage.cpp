@@ -1,16 +1,8 @@
 // The page with a deck the browser tests choose: the game as the page plays it, but every shuffle
 // deals the cards named in the page's address (?deck=7,20,33: card numbers, the rest in order),
 // so that a test knows each hand.
-#include "About.h"
 #include "ArrangedDeck.h"
-#include "CardFaces.h"
-#include "MainForm.h"
-#include "PageCalls.h"
-#include "PictureFetch.h"
-#include "ProgramFolder.h"
-#include "RenderedPicturesWeb.h"
-#include "WebClock.h"
-#include "WebFrontEnd.h"
+#include "PageProgram.h"
 
 #include <emscripten.h>
 
@@ -37,23 +29,5 @@ int main()
         cards.push_back(std::atoi(number.c_str()));
     ArrangedDeck deck(deckStartingWith(cards));
 
-    const double ratio = pageScreenRatio();
-    RenderedPictures::setFolder(ProgramFolder::folderOf(ProgramFolder::programFile()) + "CardFaces");
-    fetchCardPicturesFor(ratio);
-    pageSetRatio(ratio);
-    pageStartWatchingRatio();
-
-    WebFrontEnd frontEnd;
-    WebClock clock(frontEnd);
-    CardFaces library;
-    TForm1 table(frontEnd, clock, deck, library);
-    if (!table.created()) {
-        pageCouldNotStart();
-        std::exit(1);
-    }
-    TfrmAbout about(frontEnd, &table);
-    table.setAboutBox(&about);
-    table.show();
-    frontEnd.run();
-    std::exit(0);
+    runPageProgram(&deck);
 }

@@ -1,0 +1,36 @@
+#include "PageProgram.h"
+
+#include "GameProgram.h"
+#include "MainForm.h"
+#include "PageCalls.h"
+#include "PictureFetch.h"
+#include "ProgramFolder.h"
+#include "RenderedPicturesWeb.h"
+#include "WebClock.h"
+#include "WebFrontEnd.h"
+
+#include <cstdlib>
+#include <memory>
+
+void runPageProgram(RandomSource* deck)
+{
+    // The card pictures lie beside the page: the place-holder of the screen's scale is fetched
+    // before the table's first frame, which shows it, and the rest of that scale after it.
+    const double ratio = pageScreenRatio();
+    RenderedPictures::setFolder(ProgramFolder::folderOf(ProgramFolder::programFile()) + "CardFaces");
+    fetchCardPicturesFor(ratio);
+    pageSetRatio(ratio);
+    pageStartWatchingRatio();
+
+    WebFrontEnd frontEnd;
+    WebClock clock(frontEnd);
+    const auto program = deck ? std::make_unique<GameProgram>(frontEnd, clock, *deck)
+                              : std::make_unique<GameProgram>(frontEnd, clock);
+    if (!program->started()) {
+        pageCouldNotStart();
+        std::exit(1);
+    }
+    program->table().show();
+    frontEnd.run();
+    std::exit(0);
+}

@@ -1,0 +1,9 @@
+#pragma once
+
+class RandomSource;
+
+// The whole run of the program in a page: the card pictures of the screen's scale fetched, the
+// table window and its About box made on the page's elements, and the loop served until the page
+// goes. `deck`, when given, shuffles in place of the clock's seed (the tests' arranged hands); it
+// outlives the run. Never returns: once it has waited, what a page's main returns is lost.
+[[noreturn]] void runPageProgram(RandomSource* deck = nullptr);
