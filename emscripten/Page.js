@@ -23,6 +23,7 @@ var GapjackPage = (function () {
   var timers = [null];
   var events = [];
   var wake = null;
+  var waitTimer = null; // the time limit of the wait in progress
   var shownModally = []; // dialogs and message boxes, innermost last
   var ratio = 1;
   var menu = null; // the open menu: {form, title, items, at, restore}
@@ -339,8 +340,16 @@ var GapjackPage = (function () {
     if (menu && !e.target.closest('.menu-holder')) closeMenu(true);
   }, true);
   window.addEventListener('resize', placeWindows);
+  // While the page is hidden the game stands still: a wait outlasts its time and the timers' ticks
+  // are dropped, so a deal goes on where it stood once the page shows again (and a hidden page
+  // costs no CPU).
+  function hidden() { return document.visibilityState === 'hidden'; }
   document.addEventListener('visibilitychange', function () {
-    if (document.visibilityState !== 'visible') return;
+    if (hidden()) {
+      if (waitTimer !== null) clearTimeout(waitTimer);
+      waitTimer = null;
+      return;
+    }
     forms.forEach(function (form) {
       if (form && form.shown) push({ kind: Kind.Exposed, target: form.id, key: 0, flags: 0 });
     });
@@ -355,9 +364,10 @@ var GapjackPage = (function () {
     wait: function (ms) {
       if (events.length) return Promise.resolve();
       return new Promise(function (resolve) {
-        var timer = ms >= 0 ? setTimeout(function () { wake = null; resolve(); }, ms) : null;
+        waitTimer = ms >= 0 && !hidden() ? setTimeout(function () { waitTimer = null; wake = null; resolve(); }, ms) : null;
         wake = function () {
-          if (timer !== null) clearTimeout(timer);
+          if (waitTimer !== null) clearTimeout(waitTimer);
+          waitTimer = null;
           resolve();
         };
       });
@@ -715,7 +725,7 @@ var GapjackPage = (function () {
     },
     setTimer: function (id, running, interval) {
       if (timers[id] !== null) clearInterval(timers[id]);
-      timers[id] = running ? setInterval(function () { push({ kind: Kind.Tick, target: id, key: 0, flags: 0 }); },
+      timers[id] = running ? setInterval(function () { if (!hidden()) push({ kind: Kind.Tick, target: id, key: 0, flags: 0 }); },
                                          Math.max(interval, 1)) : null;
     },
 
