@@ -61,11 +61,15 @@ var GapjackPage = (function () {
   // A line of text as tall as its font's ascent and descent in whole pixels, as the desktop lays a
   // label's text out: centred in its box, it lands on the same pixels.
   var measuring = null;
+  var lineHeights = new Map(); // by font: the labels share a few
   function lineHeight(font) {
-    measuring = measuring || document.createElement('canvas').getContext('2d');
-    measuring.font = font;
-    var metrics = measuring.measureText('Hg');
-    return Math.round(metrics.fontBoundingBoxAscent + metrics.fontBoundingBoxDescent);
+    if (!lineHeights.has(font)) {
+      measuring = measuring || document.createElement('canvas').getContext('2d');
+      measuring.font = font;
+      var metrics = measuring.measureText('Hg');
+      lineHeights.set(font, Math.round(metrics.fontBoundingBoxAscent + metrics.fontBoundingBoxDescent));
+    }
+    return lineHeights.get(font);
   }
 
   // --- Keys
@@ -700,6 +704,7 @@ var GapjackPage = (function () {
       if (hasKeyboard(forms[form])) focusWanted(forms[form]);
     },
     hasFocus: function (id) { return document.activeElement === elements[id]; },
+    focusedElement: function () { return elements.indexOf(document.activeElement); },
     setAccessibleName: function (id, name) {
       var element = elements[id];
       if (element.classList.contains('label') && !element.classList.contains('message-line')) {

@@ -30,6 +30,7 @@ EM_JS(void, pageSetShown, (int element, bool shown, bool disable), { GapjackPage
 EM_JS(void, pageSetName, (int element, const char* name), { GapjackPage.setName(element, name ? UTF8ToString(name) : null); });
 EM_JS(void, pageFocus, (int form, int element), { GapjackPage.focus(form, element); });
 EM_JS(bool, pageHasFocus, (int element), { return GapjackPage.hasFocus(element) ? 1 : 0; });
+EM_JS(int, pageFocusedElement, (), { return GapjackPage.focusedElement(); });
 EM_JS(void, pageSetAccessibleName, (int element, const char* name), { GapjackPage.setAccessibleName(element, name ? UTF8ToString(name) : null); });
 EM_JS(void, pageSetAccessibleDescription, (int element, const char* description), { GapjackPage.setAccessibleDescription(element, description ? UTF8ToString(description) : null); });
 EM_JS(int, pageCreateTimer, (), { return GapjackPage.createTimer(); });
