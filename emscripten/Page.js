@@ -766,6 +766,9 @@ var GapjackPage = (function () {
       box.addEventListener('cancel', function (e) { e.preventDefault(); done(); });
       shownModally.push(entry);
       box.showModal();
+      // Centred in the page, as a message box is on the screen.
+      box.style.left = Math.max(0, Math.round((window.innerWidth - box.offsetWidth) / 2)) + 'px';
+      box.style.top = Math.max(0, Math.round((window.innerHeight - box.offsetHeight) / 2)) + 'px';
       ok.focus();
       return id;
     },
