@@ -2,9 +2,12 @@
 # Builds the benchmarks in Release and prints one table: start-up and peak memory beside a bare
 # Qt window, a hand's CPU time against its wall time, and the table's paint and a card turn at
 # device pixel ratios 1 and 2, each with its goal. Runs under Xvfb, so no desktop is needed.
+# Then the Windows build's table under Wine, and the page's in headless Chromium.
+#   ./bench.sh [linux | windows | web]   one of the three tables alone
 set -euo pipefail
 source "$(dirname "$0")/tools/common.sh"
 gapjack_install_packages
+only=${1:-}
 
 # The goals, each a ratio that a figure divided by its reference must not exceed: start-up and peak
 # memory against a bare Qt window, a hand's CPU share against 3 %, and the table's paint at ratio 2
@@ -17,7 +20,11 @@ goals=(
 )
 
 bench_build=${GAPJACK_BENCH_BUILD:-$GAPJACK_ROOT/build-bench}
+if [ -z "$only" ] || [ "$only" = linux ] || [ "$only" = windows ]; then
 cmake -S "$GAPJACK_ROOT" -B "$bench_build" -DCMAKE_BUILD_TYPE=Release >/dev/null
+fi
+
+if [ -z "$only" ] || [ "$only" = linux ]; then
 cmake --build "$bench_build" --parallel "$(nproc)" \
   --target gapjack_startup_probe bare_window_probe startup_bench hand_cpu_bench table_paint_bench >/dev/null
 
@@ -51,8 +58,11 @@ awk "${goals[@]/#/-vgoal_}" '
     paint("CardTurn", "one card turn, its wait excluded", 1); paint("CardTurn", "one card turn, its wait excluded", 2)
   }' <<<"$figures"
 
+fi
+
 # The Windows build: cross-built in Release, its card pictures from the Release tree above, run in
 # a Wine prefix of its own at 96 dpi.
+if [ -z "$only" ] || [ "$only" = windows ]; then
 win_build=${GAPJACK_BENCH_WIN64_BUILD:-$GAPJACK_ROOT/build-win64-bench}
 toolchain=()
 [ -f "$win_build/CMakeCache.txt" ] || toolchain=(--toolchain "$GAPJACK_ROOT/cmake/mingw-w64.cmake")
@@ -82,3 +92,40 @@ awk "${goals[@]/#/-vgoal_}" '
       figure["win32_bytes", 1] / 1024, figure["win32_bytes", 2] / 1024
     printf "| CardFaces.dll | %.0f KB | no goal | | |\n", figure["win32_bytes", 3] / 1024
   }' <<<"$win_figures"
+fi
+
+# The page: the web build's site served from 127.0.0.1 as a static host serves it, with its
+# brotli copies, beside a bare page of a canvas and a button, in Debian's Chromium, headless.
+if [ -z "$only" ] || [ "$only" = web ]; then
+source "$GAPJACK_ROOT/tools/web.sh"
+web_build=$(gapjack_configure_web)
+cmake --build "$web_build" --parallel "$(nproc)" --target gapjack_site >/dev/null
+gapjack_install_playwright "$web_build"
+echo "Running the page's benchmarks in Chromium (about a minute)..." >&2
+web_figures=$(NODE_PATH="$web_build/npm/node_modules" node "$GAPJACK_ROOT/bench/web/web-bench.js" "$web_build/site" \
+  "$GAPJACK_ROOT/bench/web/bare.html" "${GAPJACK_BENCH_RUNS:-20}" "${GAPJACK_BENCH_HANDS:-4}")
+
+echo
+awk -vgoal_startup=1.5 "-vgoal_hand_cpu=${goals[2]#*=}" '
+  { for (i = 2; i <= NF; ++i) figure[$1, i - 1] = $i }
+  END {
+    game = figure["first_frame_ms", 1]; bare = figure["first_frame_ms", 2]
+    print "| metric (the page, Chromium headless) | Gapjack | bare page / goal | ratio | met? |"
+    print "|---|---|---|---|---|"
+    printf "| navigation to first painted frame (median) | %.1f ms | %.1f ms, goal ≤ %s× | %.2f | %s |\n",
+      game, bare, goal_startup, game / bare, game / bare <= goal_startup ? "yes" : "no"
+    printf "| of which: the program fetched / the place-holder fetched (median) | %.1f ms / %.1f ms | | | |\n",
+      figure["program_and_picture_ms", 1], figure["program_and_picture_ms", 2]
+    printf "| bytes over the wire before the first frame (median) | %.1f KB | %.1f KB | %.0f | no goal |\n",
+      figure["bytes_first_frame", 1] / 1024, figure["bytes_first_frame", 2] / 1024,
+      figure["bytes_first_frame", 1] / figure["bytes_first_frame", 2]
+    printf "| the same files unpacked | %.1f KB | %.1f KB | | |\n",
+      figure["bytes_unpacked", 1] / 1024, figure["bytes_unpacked", 2] / 1024
+    printf "| bytes once the scale'"'"'s pictures came | %.1f KB | | | |\n", figure["bytes_settled", 1] / 1024
+    cpu = figure["renderer_cpu_percent", 1]
+    printf "| CPU time of a played hand / its wall time: the page'"'"'s process | %.2f %% | goal ≤ 3 %% | %.2f | %s |\n",
+      cpu, cpu / 3, cpu / 3 <= goal_hand_cpu ? "yes" : "no"
+    printf "| the same hands: every process of the browser / left idle as long | %.2f %% / %.2f %% | no goal | | |\n",
+      figure["hand_cpu_percent", 1], figure["hand_cpu_percent", 2]
+  }' <<<"$web_figures"
+fi

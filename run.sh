@@ -6,8 +6,8 @@ gapjack_install_packages
 if [ "${1:-}" = web ]; then
   source "$GAPJACK_ROOT/tools/web.sh"
   build=$(gapjack_configure_web)
-  cmake --build "$build" --parallel "$(nproc)" --target gapjack
-  gapjack_serve_page "$build/bin"
+  cmake --build "$build" --parallel "$(nproc)" --target gapjack_site
+  gapjack_serve_page "$build/site"
 fi
 gapjack_build
 exec "$GAPJACK_BUILD/bin/gapjack"

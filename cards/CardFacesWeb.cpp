@@ -14,6 +14,11 @@ std::string& folder()
     return kept;
 }
 
+std::function<bool(const std::string&)>& notFetched()
+{
+    static std::function<bool(const std::string&)> kept;
+    return kept;
+}
 
 } // namespace
 
@@ -42,11 +47,19 @@ std::string RenderedPictures::path(std::size_t scale, int picture)
     return folder() + ScaledPictures::fileName(scale, picture);
 }
 
+void RenderedPictures::whenNotFetched(std::function<bool(const std::string& path)> fetch)
+{
+    notFetched() = std::move(fetch);
+}
+
 PlainPicture renderedPicture(std::size_t scale, int picture)
 {
     const std::string path = RenderedPictures::path(scale, picture);
     PlainPicture made;
-    if (folder().empty() || !renderedPictureSize(path.c_str(), &made.width, &made.height))
+    if (folder().empty())
+        return {};
+    if (!renderedPictureSize(path.c_str(), &made.width, &made.height) &&
+        (!notFetched() || !notFetched()(path) || !renderedPictureSize(path.c_str(), &made.width, &made.height)))
         return {};
     made.pixels.resize(std::size_t(made.width) * std::size_t(made.height));
     copyRenderedPicture(path.c_str(), made.pixels.data());

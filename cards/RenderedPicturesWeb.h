@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <string>
 
 // The card library in a browser: linked into the program, its pictures in the folder CardFaces
@@ -13,5 +14,9 @@ void setFolder(const std::string& folder);
 
 // Where picture `picture` (ScaledPictures' numbering) at ScaledPictures::Scales[scale] lies.
 std::string path(std::size_t scale, int picture);
+
+// How a picture that the page has not fetched yet is had: `fetch` waits for it and answers whether
+// it came. Without one (under node, where each picture is read when it is wanted), it is missing.
+void whenNotFetched(std::function<bool(const std::string& path)> fetch);
 
 } // namespace RenderedPictures

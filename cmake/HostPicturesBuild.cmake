@@ -1,6 +1,7 @@
 # cmake -DSOURCE_DIR=… -DHOST_BUILD=… -P HostPicturesBuild.cmake
-# Run by the Windows build: brings CardFaces.dll's pictures and the program's icon up to date in
-# the native build tree, as only the native build has their drawing code (Qt). One build of the
+# Run by the Windows and browser builds: brings the card pictures, the Windows program's icon and
+# the icon drawer up to date in the native build tree, as only the native build has their drawing
+# code (Qt). One build of the
 # native tree for both, as two at once would collide. The tree is configured first, also when it
 # exists: one made from older sources would lack the targets asked for.
 #
@@ -13,10 +14,10 @@ if(EXISTS ${HOST_BUILD}/CMakeCache.txt)
   string(REPLACE "CMAKE_HOME_DIRECTORY:INTERNAL=" "" tree_source "${tree_source}")
 endif()
 if(tree_source AND NOT tree_source STREQUAL SOURCE_DIR)
-  foreach(made scaled-pictures/CardPictures.rc windows-icon/gapjack.ico)
+  foreach(made scaled-pictures/CardPictures.rc windows-icon/gapjack.ico assets/make-icons)
     if(NOT EXISTS ${HOST_BUILD}/${made})
       message(FATAL_ERROR "The native build in ${HOST_BUILD}, made from ${tree_source}, has no ${made} yet: "
-                          "build its targets scaled_pictures and windows_icon there")
+                          "build its targets scaled_pictures, windows_icon and make-icons there")
     endif()
   endforeach()
   return()
@@ -32,7 +33,7 @@ execute_process(COMMAND ${CMAKE_COMMAND} -S ${SOURCE_DIR} -B ${HOST_BUILD} ${new
 if(failed)
   message(FATAL_ERROR "The native build in ${HOST_BUILD} could not be configured (see above)")
 endif()
-execute_process(COMMAND ${CMAKE_COMMAND} --build ${HOST_BUILD} --target scaled_pictures windows_icon
+execute_process(COMMAND ${CMAKE_COMMAND} --build ${HOST_BUILD} --target scaled_pictures windows_icon make-icons
                 RESULT_VARIABLE failed)
 if(failed)
   message(FATAL_ERROR "The native build in ${HOST_BUILD} could not draw the card pictures and the icon (see above)")

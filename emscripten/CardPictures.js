@@ -1,16 +1,37 @@
 // The card library's pictures, by their paths in the folder CardFaces beside the program. In a
-// page they are fetched and decoded ahead, a scale at a time, for the program reads them at once
-// while it draws; under node (the tests) each is read from the file system when first wanted.
+// page they are fetched and decoded ahead, for the program reads them at once while it draws:
+// what the first frame shows before it, the rest of the scale after it, and a picture wanted
+// before its turn came is waited for (PictureFetch.h). Under node (the tests) each is read from
+// the file system when first wanted.
 var GapjackCardPictures = (function () {
   'use strict';
 
   var inNode = typeof process === 'object' && !!(process.versions && process.versions.node);
   var kept = new Map();
+  // Each fetch begun: a promise of whether the picture came.
+  var fetching = new Map();
 
   function readFromFile(path) {
     var fs = require('fs');
     if (!fs.existsSync(path)) return null;
     return PngPixels.decode(new Uint8Array(fs.readFileSync(path)), require('zlib').inflateSync);
+  }
+
+  function fetchOne(path) {
+    if (!fetching.has(path)) {
+      fetching.set(path, fetch(path)
+        .then(function (response) {
+          if (!response.ok) throw new Error(path + ': ' + response.status);
+          return response.arrayBuffer();
+        })
+        .then(function (bytes) { return PngPixels.decodeInBrowser(new Uint8Array(bytes)); })
+        .then(function (picture) {
+          kept.set(path, picture);
+          return true;
+        })
+        .catch(function () { return false; }));
+    }
+    return fetching.get(path);
   }
 
   return {
@@ -21,19 +42,19 @@ var GapjackCardPictures = (function () {
       for (var path of kept.keys()) if (path.startsWith(prefix)) return true;
       return false;
     },
-    // Fetches and decodes these pictures in a page; one that cannot be had is left out.
+    // Fetches and decodes these pictures in a page; resolves to those that could not be had
+    // (missing, or not a picture), which are left out.
     load: function (paths) {
-      return Promise.all(paths.map(function (path) {
-        if (kept.has(path)) return null;
-        return fetch(path)
-          .then(function (response) {
-            if (!response.ok) throw new Error(path + ': ' + response.status);
-            return response.arrayBuffer();
-          })
-          .then(function (bytes) { return PngPixels.decodeInBrowser(new Uint8Array(bytes)); })
-          .then(function (picture) { kept.set(path, picture); })
-          .catch(function () {});
-      }));
+      return Promise.all(paths.map(fetchOne)).then(function (came) {
+        return paths.filter(function (path, i) { return !came[i]; });
+      });
+    },
+    // Resolves to whether the picture came, fetching it if its turn has not come yet.
+    arrival: fetchOne,
+    // Resolves once every fetch begun so far has ended: the browser tests' sign that the page
+    // has what it fetched after the first frame.
+    settled: function () {
+      return Promise.all(Array.from(fetching.values())).then(function () {});
     },
     picture: function (path) {
       if (!kept.has(path) && inNode) kept.set(path, readFromFile(path));

@@ -23,10 +23,15 @@ var GapjackPage = (function () {
   var timers = [null];
   var events = [];
   var wake = null;
+  var waitTimer = null; // the time limit of the wait in progress
   var shownModally = []; // dialogs and message boxes, innermost last
   var ratio = 1;
   var menu = null; // the open menu: {form, title, items, at, restore}
   var ended = false;
+  var framesShown = 0;
+  var firstFrameShown = false;
+  var afterFirstFrame = []; // what waits for the first frame to be on the screen
+  var lastSaid = ''; // the last message box's words
 
   function push(event) {
     events.push(event);
@@ -56,11 +61,15 @@ var GapjackPage = (function () {
   // A line of text as tall as its font's ascent and descent in whole pixels, as the desktop lays a
   // label's text out: centred in its box, it lands on the same pixels.
   var measuring = null;
+  var lineHeights = new Map(); // by font: the labels share a few
   function lineHeight(font) {
-    measuring = measuring || document.createElement('canvas').getContext('2d');
-    measuring.font = font;
-    var metrics = measuring.measureText('Hg');
-    return Math.round(metrics.fontBoundingBoxAscent + metrics.fontBoundingBoxDescent);
+    if (!lineHeights.has(font)) {
+      measuring = measuring || document.createElement('canvas').getContext('2d');
+      measuring.font = font;
+      var metrics = measuring.measureText('Hg');
+      lineHeights.set(font, Math.round(metrics.fontBoundingBoxAscent + metrics.fontBoundingBoxDescent));
+    }
+    return lineHeights.get(font);
   }
 
   // --- Keys
@@ -301,14 +310,50 @@ var GapjackPage = (function () {
     }, { once: true });
   }
 
+  // Once the first frame is painted: what waited for it (the rest of the card pictures), and the
+  // page's own steps (index.html: the service worker).
+  function firstFrameDone() {
+    firstFrameShown = true;
+    afterFirstFrame.splice(0).forEach(function (then) { then(); });
+    dispatchEvent(new Event('gapjack-first-frame'));
+  }
+
+  // The game ends and the page says why in its place: never a blank page.
+  function stop(words, why) {
+    ended = true;
+    closeMenu(false);
+    timers.forEach(function (t, id) { if (t !== null) clearInterval(timers[id]); });
+    forms.forEach(function (form) { if (form) form.frame.remove(); });
+    document.querySelectorAll('dialog').forEach(function (box) { box.remove(); });
+    gapjackNotice(words, why, words === Quitted ? 'Play again' : 'Try again');
+  }
+  var Quitted = 'You have quit Gapjack.';
+
+  // The program could not be had (gapjack.wasm missing or damaged), or stopped on a fault.
+  var programRunning = false;
+  Module['onRuntimeInitialized'] = function () { programRunning = true; };
+  Module['onAbort'] = function (what) {
+    if (ended) return;
+    stop(programRunning ? 'Gapjack has stopped on a fault.'
+                        : 'Gapjack cannot start: its program, gapjack.wasm, is missing or damaged.', String(what));
+  };
+
   document.addEventListener('keydown', onKeyDown, true);
   document.addEventListener('keyup', onKeyUp, true);
   document.addEventListener('mousedown', function (e) {
     if (menu && !e.target.closest('.menu-holder')) closeMenu(true);
   }, true);
   window.addEventListener('resize', placeWindows);
+  // While the page is hidden the game stands still: a wait outlasts its time and the timers' ticks
+  // are dropped, so a deal goes on where it stood once the page shows again (and a hidden page
+  // costs no CPU).
+  function hidden() { return document.visibilityState === 'hidden'; }
   document.addEventListener('visibilitychange', function () {
-    if (document.visibilityState !== 'visible') return;
+    if (hidden()) {
+      if (waitTimer !== null) clearTimeout(waitTimer);
+      waitTimer = null;
+      return;
+    }
     forms.forEach(function (form) {
       if (form && form.shown) push({ kind: Kind.Exposed, target: form.id, key: 0, flags: 0 });
     });
@@ -323,9 +368,10 @@ var GapjackPage = (function () {
     wait: function (ms) {
       if (events.length) return Promise.resolve();
       return new Promise(function (resolve) {
-        var timer = ms >= 0 ? setTimeout(function () { wake = null; resolve(); }, ms) : null;
+        waitTimer = ms >= 0 && !hidden() ? setTimeout(function () { waitTimer = null; wake = null; resolve(); }, ms) : null;
         wake = function () {
-          if (timer !== null) clearTimeout(timer);
+          if (waitTimer !== null) clearTimeout(waitTimer);
+          waitTimer = null;
           resolve();
         };
       });
@@ -499,6 +545,7 @@ var GapjackPage = (function () {
       }
       var context = canvas.getContext('2d');
       context.imageSmoothingEnabled = false;
+      if (framesShown++ === 0) requestAnimationFrame(function () { setTimeout(firstFrameDone); });
       // Read afresh: memory growth replaces the buffer.
       var pixels = HEAPU32;
       for (var r = 0; r < count; ++r) {
@@ -657,6 +704,7 @@ var GapjackPage = (function () {
       if (hasKeyboard(forms[form])) focusWanted(forms[form]);
     },
     hasFocus: function (id) { return document.activeElement === elements[id]; },
+    focusedElement: function () { return elements.indexOf(document.activeElement); },
     setAccessibleName: function (id, name) {
       var element = elements[id];
       if (element.classList.contains('label') && !element.classList.contains('message-line')) {
@@ -682,12 +730,13 @@ var GapjackPage = (function () {
     },
     setTimer: function (id, running, interval) {
       if (timers[id] !== null) clearInterval(timers[id]);
-      timers[id] = running ? setInterval(function () { push({ kind: Kind.Tick, target: id, key: 0, flags: 0 }); },
+      timers[id] = running ? setInterval(function () { if (!hidden()) push({ kind: Kind.Tick, target: id, key: 0, flags: 0 }); },
                                          Math.max(interval, 1)) : null;
     },
 
     // --- Boxes and pages
     showBox: function (caption, text) {
+      lastSaid = text;
       var box = document.createElement('dialog');
       box.className = 'dialog box';
       box.setAttribute('aria-label', caption);
@@ -717,6 +766,9 @@ var GapjackPage = (function () {
       box.addEventListener('cancel', function (e) { e.preventDefault(); done(); });
       shownModally.push(entry);
       box.showModal();
+      // Centred in the page, as a message box is on the screen.
+      box.style.left = Math.max(0, Math.round((window.innerWidth - box.offsetWidth) / 2)) + 'px';
+      box.style.top = Math.max(0, Math.round((window.innerHeight - box.offsetHeight) / 2)) + 'px';
       ok.focus();
       return id;
     },
@@ -725,14 +777,17 @@ var GapjackPage = (function () {
       window.open(url, '_blank', 'noopener');
     },
     // Quit: a tab cannot be closed by its page; the game ends, and the page offers a new one.
-    end: function () {
-      ended = true;
-      closeMenu(false);
-      timers.forEach(function (t, id) { if (t !== null) clearInterval(timers[id]); });
-      forms.forEach(function (form) { if (form) form.frame.remove(); });
-      var farewell = document.getElementById('farewell');
-      farewell.hidden = false;
-      farewell.querySelector('button').focus();
+    end: function () { stop(Quitted, ''); },
+    // The table could not be made; the message box has said why.
+    couldNotStart: function () { stop('Gapjack could not start.', lastSaid); },
+    afterFirstFrame: function (then) {
+      if (firstFrameShown) then();
+      else afterFirstFrame.push(then);
+    },
+    // A path on the server as the site names it, from the page's folder.
+    sitePath: function (path) {
+      var folder = decodeURIComponent(location.pathname).replace(/[^/]*$/, '');
+      return path.startsWith(folder) ? path.slice(folder.length) : path;
     },
   };
 })();

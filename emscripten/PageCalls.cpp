@@ -30,6 +30,7 @@ EM_JS(void, pageSetShown, (int element, bool shown, bool disable), { GapjackPage
 EM_JS(void, pageSetName, (int element, const char* name), { GapjackPage.setName(element, name ? UTF8ToString(name) : null); });
 EM_JS(void, pageFocus, (int form, int element), { GapjackPage.focus(form, element); });
 EM_JS(bool, pageHasFocus, (int element), { return GapjackPage.hasFocus(element) ? 1 : 0; });
+EM_JS(int, pageFocusedElement, (), { return GapjackPage.focusedElement(); });
 EM_JS(void, pageSetAccessibleName, (int element, const char* name), { GapjackPage.setAccessibleName(element, name ? UTF8ToString(name) : null); });
 EM_JS(void, pageSetAccessibleDescription, (int element, const char* description), { GapjackPage.setAccessibleDescription(element, description ? UTF8ToString(description) : null); });
 EM_JS(int, pageCreateTimer, (), { return GapjackPage.createTimer(); });
@@ -37,6 +38,7 @@ EM_JS(void, pageSetTimer, (int timer, bool running, int intervalMs), { GapjackPa
 EM_JS(int, pageShowBox, (const char* caption, const char* text), { return GapjackPage.showBox(caption ? UTF8ToString(caption) : null, text ? UTF8ToString(text) : null); });
 EM_JS(void, pageOpen, (const char* address), { GapjackPage.openPage(address ? UTF8ToString(address) : null); });
 EM_JS(void, pageEnd, (), { GapjackPage.end(); });
+EM_JS(void, pageCouldNotStart, (), { GapjackPage.couldNotStart(); });
 EM_JS(double, pageRatio, (), { return GapjackPage.ratio(); });
 EM_JS(void, pageSetRatio, (double ratio), { GapjackPage.setRatio(ratio); });
 EM_JS(double, pageScreenRatio, (), { return GapjackPage.screenRatio(); });

@@ -35,6 +35,8 @@ void pageSetShown(int element, bool shown, bool disable);
 void pageSetName(int element, const char* name);
 void pageFocus(int form, int element);
 bool pageHasFocus(int element);
+// The element that has the focus, -1 for none of the program's.
+int pageFocusedElement();
 void pageSetAccessibleName(int element, const char* name);
 void pageSetAccessibleDescription(int element, const char* description);
 
@@ -44,6 +46,8 @@ void pageSetTimer(int timer, bool running, int intervalMs);
 int pageShowBox(const char* caption, const char* text);
 void pageOpen(const char* address);
 void pageEnd();
+// The table could not be made: the page says the game could not start.
+void pageCouldNotStart();
 
 double pageRatio();
 void pageSetRatio(double ratio);

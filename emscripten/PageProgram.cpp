@@ -14,8 +14,8 @@
 
 void runPageProgram(RandomSource* deck)
 {
-    // The card pictures lie beside the page: those of the screen's scale are fetched before the
-    // table's first frame, which draws from them.
+    // The card pictures lie beside the page: the place-holder of the screen's scale is fetched
+    // before the table's first frame, which shows it, and the rest of that scale after it.
     const double ratio = pageScreenRatio();
     RenderedPictures::setFolder(ProgramFolder::folderOf(ProgramFolder::programFile()) + "CardFaces");
     fetchCardPicturesFor(ratio);
@@ -26,8 +26,10 @@ void runPageProgram(RandomSource* deck)
     WebClock clock(frontEnd);
     const auto program = deck ? std::make_unique<GameProgram>(frontEnd, clock, *deck)
                               : std::make_unique<GameProgram>(frontEnd, clock);
-    if (!program->started())
+    if (!program->started()) {
+        pageCouldNotStart();
         std::exit(1);
+    }
     program->table().show();
     frontEnd.run();
     std::exit(0);

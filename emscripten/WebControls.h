@@ -2,6 +2,7 @@
 
 #include "FrontEnd.h"
 #include "PageCalls.h"
+#include "PageFocus.h"
 
 #include <string>
 
@@ -25,7 +26,7 @@ public:
     int element() const { return element_; }
     void setShown(bool shown) override { pageSetShown(element_, shown, disabledWhileHidden_); }
     void setFocus() override { pageFocus(form_, element_); }
-    bool hasFocus() const override { return pageHasFocus(element_); }
+    bool hasFocus() const override { return PageFocus::has(element_); }
     void setAccessibleName(const std::string& name) override { pageSetAccessibleName(element_, name.c_str()); }
     void setAccessibleDescription(const std::string& description) override
     {

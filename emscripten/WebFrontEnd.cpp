@@ -2,6 +2,7 @@
 
 #include "Controls.h"
 #include "PageCalls.h"
+#include "PageFocus.h"
 #include "ProgramFolder.h"
 #include "PictureFetch.h"
 #include "WebForm.h"
@@ -9,6 +10,7 @@
 #include <algorithm>
 #include <exception>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -207,9 +209,10 @@ void WebFrontEnd::present()
         publishKeys(*active);
 }
 
-void WebFrontEnd::publishKeys(const WebForm& form) const
+void WebFrontEnd::publishKeys(const WebForm& form)
 {
     static const std::vector<int> keys = reportedKeys();
+    const PageFocus::Held focus;
     std::string routes;
     std::string releases;
     for (const int key : keys) {
@@ -221,6 +224,11 @@ void WebFrontEnd::publishKeys(const WebForm& form) const
         if (!form.form().keyReleased(key))
             releases += std::to_string(key) + ",";
     }
+    std::string told = routes + "|" + releases;
+    std::string& published = publishedKeys_[form.id()];
+    if (published == told)
+        return;
+    published = std::move(told);
     pagePublishKeys(form.id(), routes.c_str(), releases.c_str());
 }
 

@@ -6,6 +6,7 @@
 #include <functional>
 #include <map>
 #include <set>
+#include <string>
 #include <vector>
 
 class TMenuItem;
@@ -47,7 +48,7 @@ public:
 private:
     bool servePending();
     void present();
-    void publishKeys(const WebForm& form) const;
+    void publishKeys(const WebForm& form);
     WebForm* formById(int id) const;
     WebForm* table() const;
     bool tableClosed() const;
@@ -61,4 +62,6 @@ private:
     std::map<int, TTimer*> timers_;
     std::vector<TMenuItem*> menuEntries_;
     std::set<int> closedBoxes_;
+    // What each form's page was told last of its keys, told again only when it changes.
+    std::map<int, std::string> publishedKeys_;
 };

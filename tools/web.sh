@@ -1,6 +1,7 @@
-# Sourced by run.sh and tools/web-tests.sh: the game built with Emscripten, in a tree of its own
-# beside the ordinary one, whose folder bin/ is the whole site (the page, the program, the card
-# pictures drawn by the Linux build in $GAPJACK_BUILD, the help page).
+# Sourced by run.sh, package.sh and tools/web-tests.sh: the game built with Emscripten, in a tree
+# of its own beside the ordinary one, whose folder site/ is the whole site (the page, the program,
+# the card pictures drawn by the Linux build in $GAPJACK_BUILD, the help page, the icons, the
+# manifest and the service worker).
 
 # Emscripten's own JavaScript steps look for their modules where Debian puts them, which
 # NodeSource's node does not search.
@@ -27,4 +28,14 @@ gapjack_serve_page() {
     (sleep 1 && xdg-open "$address" >/dev/null 2>&1) &
   fi
   exec python3 -m http.server --bind 127.0.0.1 --directory "$site" "$port"
+}
+
+# The version the browser tests and the page's benchmark were written against; npm installs it
+# into the build tree's npm/ folder.
+GAPJACK_PLAYWRIGHT=playwright-core@1.66.0
+
+gapjack_install_playwright() {
+  local build=$1
+  [ -d "$build/npm/node_modules/playwright-core" ] ||
+    npm install --no-audit --no-fund --silent --prefix "$build/npm" "$GAPJACK_PLAYWRIGHT"
 }

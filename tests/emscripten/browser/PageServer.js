@@ -36,13 +36,22 @@ const QuietFlags = [
   '--disable-features=NetworkTimeServiceQuerying', '--host-resolver-rules=MAP * ~NOTFOUND , EXCLUDE 127.0.0.1',
 ];
 
+const LaunchOptions = {
+  executablePath: process.env.GAPJACK_CHROMIUM || '/usr/bin/chromium',
+  headless: true,
+  // As root, Chromium's sandbox cannot start.
+  args: process.getuid && process.getuid() === 0 ? [...QuietFlags, '--no-sandbox'] : QuietFlags,
+};
+
 async function launchBrowser() {
-  return chromium.launch({
-    executablePath: process.env.GAPJACK_CHROMIUM || '/usr/bin/chromium',
-    headless: true,
-    // As root, Chromium's sandbox cannot start.
-    args: process.getuid && process.getuid() === 0 ? [...QuietFlags, '--no-sandbox'] : QuietFlags,
-  });
+  return chromium.launch(LaunchOptions);
+}
+
+// A browser with a profile of its own in `folder`, as a player's is: Chromium installs no app from
+// the private contexts that launchBrowser's are.
+async function launchProfile(folder, { ratio = 1 } = {}) {
+  return chromium.launchPersistentContext(folder, { ...LaunchOptions, deviceScaleFactor: ratio,
+                                                     viewport: { width: 640, height: 480 } });
 }
 
 // A page of the site at a device pixel ratio; `requests` collects every address the page and the
@@ -57,4 +66,4 @@ async function openPage(browser, address, ratio = 1, requests = []) {
   return { context, page, requests, problems };
 }
 
-module.exports = { serveFolder, launchBrowser, openPage };
+module.exports = { serveFolder, launchBrowser, launchProfile, openPage };

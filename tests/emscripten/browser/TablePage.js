@@ -4,6 +4,7 @@
 // the page.
 'use strict';
 
+const assert = require('node:assert');
 const path = require('path');
 const { serveFolder, launchBrowser, openPage } = require('./PageServer.js');
 
@@ -41,24 +42,39 @@ class Site_ {
   }
 
   // A table fresh from start-up; `deck` arranges the cards dealt.
-  async open({ ratio = 1, deck = null } = {}) {
-    const requests = [];
+  open({ ratio = 1, deck = null } = {}) {
     const address = deck ? `${this.arranged.address}?deck=${deck.join(',')}` : this.served.address;
-    const context = await this.browser.newContext({ deviceScaleFactor: ratio, viewport: { width: 640, height: 480 } });
-    context.on('request', (request) => requests.push(request.url()));
-    // Nothing leaves 127.0.0.1: what would is recorded and refused.
-    await context.route((url) => url.hostname !== '127.0.0.1', (route) => route.abort());
-    // Time stands still but when the test moves it on.
-    await context.clock.install({ time: new Date('2024-05-04T12:00:00') });
-    await context.clock.pauseAt(new Date('2024-05-04T12:00:01'));
-    const page = await context.newPage();
-    const problems = [];
-    page.on('pageerror', (error) => problems.push(String(error)));
-    await page.goto(address);
-    const table = new Table(context, page, requests, problems);
-    await table.until((s) => s.message === 'Place ante to deal', 'the table waiting for the ante');
-    return table;
+    return openTable(this.browser, address, { ratio });
   }
+}
+
+// The table at `address` in a fresh browser context, once it waits for the ante. Unless
+// `refuseOthers` is false, what would leave 127.0.0.1 is refused through Playwright's routing,
+// which a page's service worker would bypass.
+async function openTable(browser, address, { ratio = 1, refuseOthers = true } = {}) {
+  const context = await browser.newContext({ deviceScaleFactor: ratio, viewport: { width: 640, height: 480 } });
+  return openTableIn(context, address, { refuseOthers });
+}
+
+// The same in a context made already (a profile's, say).
+async function openTableIn(context, address, { refuseOthers = true } = {}) {
+  const requests = [];
+  context.on('request', (request) => requests.push(request.url()));
+  if (refuseOthers) await context.route((url) => url.hostname !== '127.0.0.1', (route) => route.abort());
+  // Time stands still but when the test moves it on.
+  await context.clock.install({ time: new Date('2024-05-04T12:00:00') });
+  await context.clock.pauseAt(new Date('2024-05-04T12:00:01'));
+  const page = await context.newPage();
+  const problems = [];
+  page.on('pageerror', (error) => problems.push(String(error)));
+  await page.goto(address);
+  const table = new Table(context, page, requests, problems);
+  await table.until((s) => s.message === 'Place ante to deal', 'the table waiting for the ante');
+  // The first frame painted, and the card pictures it leads the page to fetch come, as they do
+  // long before a player's first key.
+  await page.clock.runFor(100);
+  await page.evaluate(() => GapjackCardPictures.settled());
+  return table;
 }
 
 class Table {
@@ -124,4 +140,41 @@ class Table {
   }
 }
 
-module.exports = { Site: Site_, card, deckWithHands };
+// What a settled hand did to the account, as its outcome says.
+function expectedAccount(before, stake, outcome) {
+  const won = /You won ([0-9]+)/.exec(outcome);
+  if (won) return before + Number(won[1]);
+  if (/tie hand/.test(outcome)) return before;
+  assert.match(outcome, /You lose|You're broke|Choose Game/);
+  return before - stake;
+}
+
+// Plays `hands` hands, betting on every other one and standing on the rest, and checks the money
+// after each: the ante taken at the deal, and the account after the outcome the line flashed.
+async function playHands(table, hands, { ante, bet, stand }) {
+  for (let hand = 0; hand < hands; ++hand) {
+    const before = await table.state();
+    const account = Number(before.account);
+    const stake = Number(before.ante);
+    await ante();
+    table.seen = [];
+    let dealt = await table.untilIdle();
+    let paid = stake;
+    if (dealt.shown.includes('cmdDouble')) {
+      assert.strictEqual(Number(dealt.account), account - stake, 'the ante is taken');
+      if (hand % 2 === 0) {
+        await bet();
+        paid = 2 * stake;
+      } else {
+        await stand();
+      }
+      dealt = await table.untilIdle();
+    }
+    const outcomes = table.seen.filter((m) => /You won|You lose|tie hand/.test(m));
+    assert.strictEqual(Number(dealt.account), expectedAccount(account, paid, outcomes[outcomes.length - 1]),
+                       `hand ${hand + 1}: ${outcomes[outcomes.length - 1]}`);
+    if (dealt.message === 'Choose Game>Start Again') return;
+  }
+}
+
+module.exports = { Site: Site_, openTable, openTableIn, playHands, card, deckWithHands };

@@ -95,7 +95,7 @@ test('Quit ends the game: the table goes, and the page offers a new one', async 
   const table = await site.open({ deck: deckWithHands([[6, 9, 11]]) });
   await table.key('Enter');
   await table.key('Alt+q');
-  const farewell = table.page.locator('#farewell');
+  const farewell = table.page.locator('#notice');
   assert.ok(await farewell.isVisible());
   assert.strictEqual(await table.page.locator('.window').count(), 0);
   await Promise.all([table.page.waitForEvent('load'), farewell.locator('button').click()]);

@@ -3,48 +3,11 @@
 
 const test = require('node:test');
 const assert = require('node:assert');
-const { Site, deckWithHands } = require('./TablePage.js');
+const { Site, deckWithHands, playHands } = require('./TablePage.js');
 
 let site;
 test.before(async () => { site = await Site.start(); });
 test.after(async () => { await site.stop(); });
-
-// What a settled hand did to the account, as its outcome says.
-function expectedAccount(before, stake, outcome) {
-  const won = /You won ([0-9]+)/.exec(outcome);
-  if (won) return before + Number(won[1]);
-  if (/tie hand/.test(outcome)) return before;
-  assert.match(outcome, /You lose|You're broke|Choose Game/);
-  return before - stake;
-}
-
-// Plays `hands` hands, betting on every other one and standing on the rest, and checks the money
-// after each: the ante taken at the deal, and the account after the outcome the line flashed.
-async function playHands(table, hands, { ante, bet, stand }) {
-  for (let hand = 0; hand < hands; ++hand) {
-    const before = await table.state();
-    const account = Number(before.account);
-    const stake = Number(before.ante);
-    await ante();
-    table.seen = [];
-    let dealt = await table.untilIdle();
-    let paid = stake;
-    if (dealt.shown.includes('cmdDouble')) {
-      assert.strictEqual(Number(dealt.account), account - stake, 'the ante is taken');
-      if (hand % 2 === 0) {
-        await bet();
-        paid = 2 * stake;
-      } else {
-        await stand();
-      }
-      dealt = await table.untilIdle();
-    }
-    const outcomes = table.seen.filter((m) => /You won|You lose|tie hand/.test(m));
-    assert.strictEqual(Number(dealt.account), expectedAccount(account, paid, outcomes[outcomes.length - 1]),
-                       `hand ${hand + 1}: ${outcomes[outcomes.length - 1]}`);
-    if (dealt.message === 'Choose Game>Start Again') return;
-  }
-}
 
 test('whole hands by keys: Enter antes up and bets, Shift stands, the money follows each outcome', async () => {
   const table = await site.open();
