@@ -23,8 +23,17 @@ function device(rect, ratio) {
            height: at(rect.top + rect.height) - at(rect.top) };
 }
 
-async function expectFrame(table, frame, ratio) {
-  const shown = decodePng(await table.page.locator('.window .client').screenshot());
+// The table's client area as the screen shows it; `cdp`, when the test has changed the screen's
+// scale through it, takes the picture in that scale's pixels, which Playwright's own does not.
+async function clientPicture(table, cdp) {
+  if (!cdp) return decodePng(await table.page.locator('.window .client').screenshot());
+  const box = await table.page.locator('.window .client').boundingBox();
+  const { data } = await cdp.send('Page.captureScreenshot', { format: 'png', clip: { ...box, scale: 1 } });
+  return decodePng(Buffer.from(data, 'base64'));
+}
+
+async function expectFrame(table, frame, ratio, cdp = null) {
+  const shown = await clientPicture(table, cdp);
   const window = readPng(path.join(References, `${frame}-ratio${ratio}.png`));
   assert.strictEqual(shown.width, window.width, frame);
   const reference = copy(window, { left: 0, top: window.height - shown.height, width: shown.width, height: shown.height });
@@ -105,3 +114,24 @@ for (const ratio of [1, 2]) {
     });
   });
 }
+
+test('the screen\'s scale changing in the middle of a deal: the table drawn afresh from the new scale\'s pictures', async (t) => {
+  const site = await Site.start();
+  t.after(() => site.stop());
+  const table = await site.open({ ratio: 1, deck: SpreadOne });
+  await table.key('Enter');
+  await table.page.clock.runFor(Wait);
+  await expectFrame(table, 'deal-left-turned', 1);
+  // As moving the window to another screen or zooming tells the page. Chromium's emulation tells
+  // the page's media queries of a new scale only with a new size.
+  const cdp = await table.context.newCDPSession(table.page);
+  await cdp.send('Emulation.setDeviceMetricsOverride', { width: 641, height: 480, deviceScaleFactor: 2, mobile: false });
+  await table.page.waitForFunction(() => document.querySelector('.window canvas').width === 648);
+  await table.page.evaluate(() => GapjackCardPictures.settled());
+  await expectFrame(table, 'deal-left-turned', 2, cdp);
+  assert.ok(table.requests.some((url) => url.endsWith('CardFaces/back-scale200.png')));
+  await table.page.clock.runFor(Wait);
+  await expectFrame(table, 'bet-or-stand', 2, cdp);
+  assert.deepStrictEqual(table.problems, []);
+  await table.close();
+});
