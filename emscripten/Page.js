@@ -9,7 +9,7 @@ var GapjackPage = (function () {
 
   // The event kinds, as PageEvents.h numbers them.
   var Kind = { KeyDown: 1, KeyUp: 2, Click: 3, Step: 4, MousePress: 5, MouseRelease: 6, Menu: 7, Tick: 8,
-               Close: 9, Exposed: 10, RatioChanged: 11, BoxClosed: 12 };
+               Close: 9, Exposed: 10, RatioChanged: 11, BoxClosed: 12, FocusMoved: 13 };
   // TForm::KeyRoute's values.
   var Route = { Hook: 0, MenuEntry: 1, WindowMenus: 2, System: 3, Dropped: 4 };
   // Keys that the front-end carries out itself when the form leaves them to the system: the focus
@@ -344,6 +344,11 @@ var GapjackPage = (function () {
     if (menu && !e.target.closest('.menu-holder')) closeMenu(true);
   }, true);
   window.addEventListener('resize', placeWindows);
+  // The keys a form takes depend on where the focus is: wherever it moved (a click, a screen
+  // reader, the browser's own Tab), the program tells the page afresh before it next waits.
+  document.addEventListener('focusin', function () {
+    if (!ended) push({ kind: Kind.FocusMoved, target: 0, key: 0, flags: 0 });
+  });
   // While the page is hidden the game stands still: a wait outlasts its time and the timers' ticks
   // are dropped, so a deal goes on where it stood once the page shows again (and a hidden page
   // costs no CPU).

@@ -18,6 +18,7 @@ struct PageEvent
         Exposed = 10,     // target: form, shown or uncovered
         RatioChanged = 11,// value: the screen's new device pixel ratio
         BoxClosed = 12,   // target: message box
+        FocusMoved = 13,  // the focus moved by the page or the player: the keys a form takes may change
     };
     static constexpr int Ctrl = 1;
     static constexpr int Alt = 2;

@@ -12,7 +12,7 @@
 #include <cstdlib>
 #include <memory>
 
-void runPageProgram(RandomSource* deck)
+void runPageProgram(RandomSource* deck, const std::function<void(TForm1&)>& beforeShown)
 {
     // The card pictures lie beside the page: the place-holder of the screen's scale is fetched
     // before the table's first frame, which shows it, and the rest of that scale after it.
@@ -30,6 +30,8 @@ void runPageProgram(RandomSource* deck)
         pageCouldNotStart();
         std::exit(1);
     }
+    if (beforeShown)
+        beforeShown(program->table());
     program->table().show();
     frontEnd.run();
     std::exit(0);

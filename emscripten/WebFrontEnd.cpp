@@ -166,6 +166,9 @@ void WebFrontEnd::dispatch(const PageEvent& event)
         case PageEvent::BoxClosed:
             closedBoxes_.insert(event.target);
             break;
+        case PageEvent::FocusMoved:
+            // Nothing to do now: the keys are published afresh before the next wait.
+            break;
         default:
             break;
         }

@@ -41,9 +41,10 @@ class Site_ {
     this.arranged.server.close();
   }
 
-  // A table fresh from start-up; `deck` arranges the cards dealt.
-  open({ ratio = 1, deck = null } = {}) {
-    const address = deck ? `${this.arranged.address}?deck=${deck.join(',')}` : this.served.address;
+  // A table fresh from start-up; `deck` arranges the cards dealt, `account` the game's start.
+  open({ ratio = 1, deck = null, account = null } = {}) {
+    const arranged = [deck && `deck=${deck.join(',')}`, account && `account=${account}`].filter(Boolean);
+    const address = arranged.length ? `${this.arranged.address}?${arranged.join('&')}` : this.served.address;
     return openTable(this.browser, address, { ratio });
   }
 }
@@ -177,4 +178,4 @@ async function playHands(table, hands, { ante, bet, stand }) {
   }
 }
 
-module.exports = { Site: Site_, openTable, openTableIn, playHands, card, deckWithHands };
+module.exports = { SiteFolder: Site, Site: Site_, openTable, openTableIn, playHands, card, deckWithHands };

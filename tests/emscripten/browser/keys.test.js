@@ -1,0 +1,84 @@
+// The table window's keys as every front-end's tests play them (tests/support/KeyCases.h, written
+// out by the web build as key-cases.json), each on a fresh page with the browser's own key
+// events: what the table shows afterwards, and that the page keeps from the browser exactly the
+// keys the form takes (its menus' and hook's), leaving the rest to the focused element.
+'use strict';
+
+const test = require('node:test');
+const assert = require('node:assert');
+const fs = require('fs');
+const path = require('path');
+const { Site, SiteFolder, deckWithHands } = require('./TablePage.js');
+
+const Cases = JSON.parse(fs.readFileSync(path.join(SiteFolder, 'key-cases.json'), 'utf8'));
+const MenuEntry = 1;
+const System = 3;
+// Keys the page carries out itself whatever the route (the focus moves, a box's Enter and Escape).
+const CarriedOut = new Set([9, 13, 27, 32, 37, 38, 39, 40]);
+
+// Playwright's names for KeyCodes.h's codes; Other is a key with no code of the game's.
+const KeyNames = { 0: 'Backquote', 9: 'Tab', 13: 'Enter', 16: 'Shift', 27: 'Escape', 32: 'Space', 33: 'PageUp',
+                   34: 'PageDown', 37: 'ArrowLeft', 38: 'ArrowUp', 39: 'ArrowRight', 40: 'ArrowDown', 112: 'F1' };
+function keyName(c) {
+  const held = [c.ctrl && 'Control', c.alt && 'Alt', c.shift && c.key !== 16 && 'Shift'].filter(Boolean);
+  return [...held, keyCode(c)].join('+');
+}
+function keyCode(c) {
+  return KeyNames[c.key] || `Key${String.fromCharCode(c.key)}`;
+}
+
+// tableInShort(): message | shown hand controls | ante | account.
+function inShort(s) {
+  return `${s.message} | ${s.shown} | ante ${s.ante} | account ${s.account}`;
+}
+
+// The case's state, from a new game, with the focus where the case has it: a hand that offers Bet
+// and Stand and loses; the game over from an account of 19.
+async function enter(site, c) {
+  const table = await site.open({ deck: deckWithHands([[3, 9, 9], [3, 9, 9]]), account: c.state === 'over' ? 19 : null });
+  if (c.state !== 'ante') {
+    await table.key('Enter');
+    await table.untilIdle();
+  }
+  if (c.state === 'over') {
+    await table.key('Enter');
+    await table.until((s) => s.message === 'Choose Game>Start Again', 'the game over');
+  }
+  await table.page.evaluate((focus) => {
+    const named = focus === 'Table' ? document.querySelector('.window .client') : document.querySelector(`[data-name="${focus}"]`);
+    named.focus();
+    // Whether the page kept each key from the browser, seen after the page's own handler.
+    window.keptFromBrowser = {};
+    window.addEventListener('keydown', (e) => { window.keptFromBrowser[e.code.replace(/Left$/, '')] = e.defaultPrevented; });
+  }, c.focus);
+  return table;
+}
+
+// Until the key's hand, if it started one, has ended and its message stopped flashing.
+async function settled(table) {
+  await table.untilIdle();
+  for (let step = 0; step < 16; ++step) await table.page.clock.runFor(250);
+  return table.state();
+}
+
+test('the table window\'s keys, pressed in the browser: what the table shows after each, and which the page keeps', async (t) => {
+  const site = await Site.start();
+  t.after(() => site.stop());
+  for (const c of Cases) {
+    await t.test(c.name, async () => {
+      const table = await enter(site, c);
+      const opened = [];
+      table.context.on('page', (page) => opened.push(page));
+      await table.key(keyName(c));
+      assert.strictEqual(inShort(await settled(table)), c.after);
+      if (!CarriedOut.has(c.key)) {
+        const kept = await table.page.evaluate((code) => window.keptFromBrowser[code], keyCode(c));
+        assert.strictEqual(kept, c.route !== System, 'kept from the browser');
+      }
+      // The help page's entry opens it; no other key opens anything.
+      assert.strictEqual(opened.length, c.key === 112 && c.route === MenuEntry ? 1 : 0);
+      assert.deepStrictEqual(table.problems, []);
+      await table.close();
+    });
+  }
+});
