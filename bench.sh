@@ -5,9 +5,16 @@
 # Then the Windows build's table under Wine, and the page's in headless Chromium.
 #   ./bench.sh [linux | windows | web]   one of the three tables alone
 set -euo pipefail
+only=${1:-}
+case $only in
+'' | linux | windows | web) ;;
+*)
+  echo "usage: $0 [linux | windows | web]" >&2
+  exit 2
+  ;;
+esac
 source "$(dirname "$0")/tools/common.sh"
 gapjack_install_packages
-only=${1:-}
 
 # The goals, each a ratio that a figure divided by its reference must not exceed: start-up and peak
 # memory against a bare Qt window, a hand's CPU share against 3 %, and the table's paint at ratio 2
