@@ -69,14 +69,19 @@ test('the table window\'s keys, pressed in the browser: what the table shows aft
       const table = await enter(site, c);
       const opened = [];
       table.context.on('page', (page) => opened.push(page));
+      // The help page's entry opens it; the browser may tell of the new page only after the table
+      // has settled on a busy machine, so that one is waited for.
+      const opensHelp = c.key === 112 && c.route === MenuEntry;
+      const helpOpened = opensHelp ? table.context.waitForEvent('page', { timeout: 30000 }) : null;
       await table.key(keyName(c));
       assert.strictEqual(inShort(await settled(table)), c.after);
       if (!CarriedOut.has(c.key)) {
         const kept = await table.page.evaluate((code) => window.keptFromBrowser[code], keyCode(c));
         assert.strictEqual(kept, c.route !== System, 'kept from the browser');
       }
-      // The help page's entry opens it; no other key opens anything.
-      assert.strictEqual(opened.length, c.key === 112 && c.route === MenuEntry ? 1 : 0);
+      if (helpOpened) await helpOpened;
+      // No other key opens anything.
+      assert.strictEqual(opened.length, opensHelp ? 1 : 0);
       assert.deepStrictEqual(table.problems, []);
       await table.close();
     });
