@@ -1,24 +1,28 @@
 #pragma once
 
-// The queue between the page's script (Page.js), whose handlers only put events on it, and the
-// program, whose innermost loop takes them off and serves them in the front-end's one dispatch.
+// The queue between the page's script (page/Queue.js), whose handlers only put events on it, and
+// the program, whose innermost loop takes them off and serves them in the front-end's one
+// dispatch (WebFrontEnd.h). The script writes each event into this structure at the places the
+// build writes out for it (facts/MakePageFacts.cpp), and numbers the kinds as here.
 struct PageEvent
 {
     enum Kind {
         None = 0,
-        KeyDown = 1,      // target: form; key: KeyCodes.h; flags: modifier bits
-        KeyUp = 2,        // target: form; key
-        Click = 3,        // target: button
-        Step = 4,         // target: stepper; key: +1 up, -1 down
-        MousePress = 5,   // target: form; x, y in the client area
-        MouseRelease = 6, // target: form; x, y
-        Menu = 7,         // target: menu entry
-        Tick = 8,         // target: timer
-        Close = 9,        // target: form, by its frame's close button
-        Exposed = 10,     // target: form, shown or uncovered
-        RatioChanged = 11,// value: the screen's new device pixel ratio
-        BoxClosed = 12,   // target: message box
-        FocusMoved = 13,  // the focus moved by the page or the player: the keys a form takes may change
+        KeyDown = 1,        // target: form; key: KeyCodes.h; flags: modifier bits
+        KeyUp = 2,          // target: form; key: a release the form acts on
+        Click = 3,          // target: button
+        Step = 4,           // target: stepper; key: +1 up, -1 down
+        MousePress = 5,     // target: form; x, y in the client area
+        MouseRelease = 6,   // target: form; x, y
+        Menu = 7,           // target: menu entry
+        Tick = 8,           // target: timer
+        Close = 9,          // target: form, by its frame's close button
+        Exposed = 10,       // target: form, shown or uncovered
+        RatioChanged = 11,  // value: the screen's new device pixel ratio
+        BoxClosed = 12,     // target: message box
+        FocusMoved = 13,    // the focus moved by the page or the player: the keys a form takes may change
+        PictureMissing = 14,// target: a batch of card pictures; key: the first of it that did not come
+        KindCount
     };
     static constexpr int Ctrl = 1;
     static constexpr int Alt = 2;

@@ -1,41 +1,45 @@
 #include "PictureFetch.h"
 
+#include "PageCalls.h"
+#include "ProgramFolder.h"
 #include "RenderedPicturesWeb.h"
 #include "ScaledPictures.h"
 
-#include <emscripten.h>
+#include <vector>
 
-#include <string>
+namespace {
 
-// clang-format off
-EM_ASYNC_JS(void, fetchPictures, (const char* paths), {
-    await GapjackCardPictures.load(UTF8ToString(paths).split('\n'));
-});
+// The batches asked for after the first frame, by their numbers.
+std::vector<std::vector<std::string>>& batches()
+{
+    static std::vector<std::vector<std::string>> asked;
+    return asked;
+}
 
-// Once the first frame is on the screen; the first picture missing is told, in the words the
-// table uses for a card library it cannot open.
-EM_JS(void, fetchPicturesAfterFirstFrame, (const char* paths), {
-    var wanted = UTF8ToString(paths).split('\n');
-    GapjackPage.afterFirstFrame(function () {
-        GapjackCardPictures.load(wanted).then(function (missing) {
-            if (missing.length)
-                GapjackPage.showBox('Gapjack', 'Sorry. Unable to locate or open ' + GapjackPage.sitePath(missing[0]));
-        });
-    });
-});
-
-EM_ASYNC_JS(int, pictureArrived, (const char* path), {
-    return await GapjackCardPictures.arrival(UTF8ToString(path)) ? 1 : 0;
-});
-// clang-format on
+} // namespace
 
 void fetchCardPicturesFor(double devicePixelRatio)
 {
     const std::size_t scale = ScaledPictures::sourceScale(devicePixelRatio);
-    fetchPictures(RenderedPictures::path(scale, ScaledPictures::Symbol).c_str());
-    std::string rest;
+    pageFetchPicture(RenderedPictures::path(scale, ScaledPictures::Symbol).c_str());
+    std::vector<std::string> rest;
     for (int picture = 1; picture < ScaledPictures::Symbol; ++picture)
-        rest += (rest.empty() ? "" : "\n") + RenderedPictures::path(scale, picture);
-    fetchPicturesAfterFirstFrame(rest.c_str());
-    RenderedPictures::whenNotFetched([](const std::string& path) { return pictureArrived(path.c_str()) != 0; });
+        rest.push_back(RenderedPictures::path(scale, picture));
+    std::vector<const char*> paths;
+    for (const std::string& path : rest)
+        paths.push_back(path.c_str());
+    batches().push_back(std::move(rest));
+    pageFetchPicturesAfterFirstFrame(int(batches().size() - 1), paths.data(), int(paths.size()));
+    RenderedPictures::whenNotFetched([](const std::string& path) { return pageFetchPicture(path.c_str()); });
+}
+
+std::string missingPicture(int batch, int index)
+{
+    if (batch < 0 || std::size_t(batch) >= batches().size() || index < 0
+        || std::size_t(index) >= batches()[std::size_t(batch)].size())
+        return {};
+    const std::string& path = batches()[std::size_t(batch)][std::size_t(index)];
+    // Told as the site names it, from the page's folder.
+    const std::string folder = ProgramFolder::folderOf(ProgramFolder::programFile());
+    return path.starts_with(folder) ? path.substr(folder.size()) : path;
 }

@@ -2,7 +2,7 @@
 
 #include "PixelBuffer.h"
 
-int pageColour(const std::optional<Rgb>& colour)
+int colourNumber(const std::optional<Rgb>& colour)
 {
     return colour ? (colour->red << 16) | (colour->green << 8) | colour->blue : -1;
 }
@@ -22,7 +22,7 @@ void WebLabel::setCaption(const std::string& caption)
 
 void WebLabel::setLook(Rgb colour, Rgb fontColour, bool transparent)
 {
-    pageSetLook(element(), pageColour(colour), pageColour(fontColour), transparent);
+    pageSetLook(element(), colourNumber(colour), colourNumber(fontColour), transparent);
 }
 
 void WebLabel::announce(const std::string& words)

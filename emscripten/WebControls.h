@@ -6,11 +6,11 @@
 
 #include <string>
 
-// The controls' peers in the page: elements that the page's script made (Page.js), named by their
+// The controls' peers in the page: elements that the page's script made (page/Controls.js), named by their
 // numbers there. Labels and buttons are elements over the table's canvas, at the layout's places.
 
-// 0xRRGGBB, or -1 for the page's own colour.
-int pageColour(const std::optional<Rgb>& colour);
+// A colour as the page calls take it: 0xRRGGBB, or -1 for the page's own.
+int colourNumber(const std::optional<Rgb>& colour);
 // A CSS font for a design: the face asked for, then the faces that share Arial's metrics.
 std::string cssFont(const FontDesign& design);
 

@@ -17,18 +17,6 @@ void intoArray(Rect rect, int* into)
     into[3] = rect.height;
 }
 
-// A JSON string's text.
-std::string quoted(const std::string& text)
-{
-    std::string out = "\"";
-    for (const char c : text) {
-        if (c == '"' || c == '\\')
-            out += '\\';
-        out += c;
-    }
-    return out + '"';
-}
-
 class WebTimer : public TimerPeer
 {
 public:
@@ -51,9 +39,10 @@ private:
 } // namespace
 
 WebForm::WebForm(WebFrontEnd& frontEnd, TForm& form, const FormDesign& design)
-    : frontEnd_(frontEnd), form_(form), design_(design),
+    : LoopingFormPeer(form, design.kind == FormDesign::Kind::Dialog), frontEnd_(frontEnd), form_(form),
+      design_(design),
       id_(pageCreateForm(!isDialog(), design.caption, design.clientSize.width, design.clientSize.height,
-                         pageColour(design.colour), pageColour(design.fontColour),
+                         colourNumber(design.colour), colourNumber(design.fontColour),
                          design.background == FormDesign::Background::ButtonFace))
 {
 }
@@ -61,26 +50,44 @@ WebForm::WebForm(WebFrontEnd& frontEnd, TForm& form, const FormDesign& design)
 std::unique_ptr<LabelPeer> WebForm::createLabel(TLabel&, const LabelDesign& design)
 {
     const FontDesign* font = design.font ? design.font : design_.font;
-    int bounds[4];
-    intoArray(design.bounds, bounds);
-    const int element = pageCreateLabel(
-        id_, bounds, font ? cssFont(*font).c_str() : nullptr, font && font->underline,
-        pageColour(design.colour ? design.colour : design_.colour),
-        pageColour(design.fontColour ? design.fontColour : design_.fontColour), design.transparent,
-        int(design.across), int(design.down), design.wordWrap, design.autoSize, design.fitHeight, design.link,
-        design.messageLine, design.caption);
+    const std::string css = font ? cssFont(*font) : std::string();
+    PageLabelDesign page{.left = design.bounds.left,
+                         .top = design.bounds.top,
+                         .width = design.bounds.width,
+                         .height = design.bounds.height,
+                         .caption = design.caption,
+                         .font = font ? css.c_str() : nullptr,
+                         .colour = colourNumber(design.colour ? design.colour : design_.colour),
+                         .fontColour = colourNumber(design.fontColour ? design.fontColour : design_.fontColour),
+                         .across = int(design.across),
+                         .down = int(design.down),
+                         .underline = font && font->underline,
+                         .transparent = design.transparent,
+                         .wordWrap = design.wordWrap,
+                         .autoSize = design.autoSize,
+                         .fitHeight = design.fitHeight,
+                         .link = design.link,
+                         .messageLine = design.messageLine};
+    const int element = pageCreateLabel(id_, &page);
     pageSetName(element, design.name);
-    return std::make_unique<WebLabel>(id_, element, Rect{bounds[0], bounds[1], bounds[2], bounds[3]});
+    return std::make_unique<WebLabel>(id_, element, Rect{page.left, page.top, page.width, page.height});
 }
 
 std::unique_ptr<ControlPeer> WebForm::createButton(TButton& button, const ButtonDesign& design)
 {
     const FontDesign* font = design.font ? design.font : design_.font;
-    int bounds[4];
-    intoArray(design.bounds, bounds);
-    const int element = pageCreateButton(id_, bounds, font ? cssFont(*font).c_str() : nullptr,
-                                         pageColour(design.colour), pageColour(design.fontColour), design.caption,
-                                         design.shown, design.isDefault);
+    const std::string css = font ? cssFont(*font) : std::string();
+    const PageButtonDesign page{.left = design.bounds.left,
+                                .top = design.bounds.top,
+                                .width = design.bounds.width,
+                                .height = design.bounds.height,
+                                .caption = design.caption,
+                                .font = font ? css.c_str() : nullptr,
+                                .colour = colourNumber(design.colour),
+                                .fontColour = colourNumber(design.fontColour),
+                                .shown = design.shown,
+                                .isDefault = design.isDefault};
+    const int element = pageCreateButton(id_, &page);
     pageSetName(element, design.name);
     frontEnd_.onClick(element, [&button] { button.click(); });
     buttons_.push_back(&button);
@@ -94,7 +101,7 @@ std::unique_ptr<ControlPeer> WebForm::createUpDown(TUpDown& upDown, const UpDown
     int bounds[4];
     intoArray(design.bounds, bounds);
     const int element = pageCreateStepper(id_, bounds, design.upAccessibleName, design.downAccessibleName,
-                                          pageColour(design.colour), pageColour(design.fontColour));
+                                          colourNumber(design.colour), colourNumber(design.fontColour));
     pageSetName(element, design.name);
     frontEnd_.onStep(element, &upDown);
     return std::make_unique<WebControl>(id_, element, design.bounds, true);
@@ -114,24 +121,16 @@ std::unique_ptr<TimerPeer> WebForm::createTimer(TTimer& timer)
 
 void WebForm::createMenu(const TMainMenu& menu)
 {
-    std::string json = "[";
     for (const TMenuItem* title : menu.items()) {
-        json += (json.size() > 1 ? "," : "") + std::string("{\"caption\":") + quoted(title->caption()) + ",\"entries\":[";
-        bool first = true;
+        const int pageMenu = pageAddMenu(id_, title->caption().c_str());
         for (TMenuItem* entry : title->items()) {
-            json += first ? "" : ",";
-            first = false;
-            if (entry->isSeparator()) {
-                json += "{\"separator\":true}";
-                continue;
-            }
-            json += "{\"id\":" + std::to_string(frontEnd_.menuEntryId(entry)) + ",\"caption\":" + quoted(entry->caption())
-                    + ",\"key\":" + std::to_string(entry->shortCut().key)
-                    + ",\"ctrl\":" + (entry->shortCut().ctrl ? "true" : "false") + "}";
+            if (entry->isSeparator())
+                pageAddMenuSeparator(id_, pageMenu);
+            else
+                pageAddMenuEntry(id_, pageMenu, frontEnd_.menuEntryId(entry), entry->caption().c_str(),
+                                 entry->shortCut().key, entry->shortCut().ctrl);
         }
-        json += "]}";
     }
-    pageCreateMenu(id_, (json + "]").c_str());
 }
 
 double WebForm::devicePixelRatio() const
@@ -194,15 +193,8 @@ void WebForm::showModal()
     pageHide(id_);
 }
 
-void WebForm::closeRequested()
+void WebForm::tableClosed()
 {
-    form_.closeRequested();
-    if (isDialog()) {
-        modalDone_ = true;
-        return;
-    }
-    // The windows live on, hidden, until the program ends: a hand interrupted in its wait
-    // unwinds on them.
     pageHide(id_);
 }
 
@@ -255,6 +247,23 @@ void WebForm::moveFocus(int step)
     }
     const int count = int(stops.size());
     stops[std::size_t(((focused - stops.begin()) + step + count) % count)]->setFocus();
+}
+
+bool WebForm::carriesOut(int key)
+{
+    switch (key) {
+    case KeyCode::Tab:
+    case KeyCode::Left:
+    case KeyCode::Up:
+    case KeyCode::Right:
+    case KeyCode::Down:
+    case KeyCode::Enter:
+    case KeyCode::Escape:
+    case KeyCode::Space:
+        return true;
+    default:
+        return false;
+    }
 }
 
 void WebForm::systemKey(int key, KeyModifiers held)

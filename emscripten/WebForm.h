@@ -2,6 +2,7 @@
 
 #include "FrontEnd.h"
 #include "KeyCodes.h"
+#include "LoopingFormPeer.h"
 #include "Region.h"
 
 #include <vector>
@@ -14,7 +15,7 @@ class WebFrontEnd;
 // The peer of a neutral window in the page: the table window (a menu bar over its client area,
 // whose surface is a canvas in device pixels) or a dialog box (a modal dialog element with a
 // title bar). The controls are elements over the client area, at the layout's places.
-class WebForm : public FormPeer
+class WebForm : public LoopingFormPeer
 {
 public:
     WebForm(WebFrontEnd& frontEnd, TForm& form, const FormDesign& design);
@@ -45,10 +46,6 @@ public:
     bool isVisible() const override;
     void show() override;
     void showModal() override;
-    void close() override { closeRequested(); }
-
-    // The frame's close button, or close(): the form's close entry runs, then the window goes.
-    void closeRequested();
     // Shown afresh or uncovered: the whole client area is painted at the next present.
     void exposed();
     // Puts what changed on the canvas: what the program drew, or all of it once exposed.
@@ -58,8 +55,11 @@ public:
     // dialog box Enter presses the default button and Escape closes the box; Space presses the
     // focused button that takes keys of its own.
     void systemKey(int key, KeyModifiers held);
+    // The keys systemKey carries out, which the page keeps from the browser whoever takes them.
+    static bool carriesOut(int key);
 
 private:
+    void tableClosed() override;
     void moveFocus(int step);
     std::vector<TControl*> focusStops() const;
 
@@ -72,5 +72,4 @@ private:
     TButton* defaultButton_ = nullptr;
     Region changed_;
     bool exposed_ = true;
-    bool modalDone_ = false;
 };

@@ -3,6 +3,7 @@
 #include "Controls.h"
 #include "PageCalls.h"
 #include "PageFocus.h"
+#include "PageKeys.h"
 #include "ProgramFolder.h"
 #include "PictureFetch.h"
 #include "WebForm.h"
@@ -13,22 +14,6 @@
 #include <utility>
 
 namespace {
-
-// Every key code the page reports (Page.js's keyCodeOf).
-std::vector<int> reportedKeys()
-{
-    std::vector<int> keys{KeyCode::Other, KeyCode::Tab, KeyCode::Enter, KeyCode::Shift, KeyCode::Control,
-                          KeyCode::Alt,   KeyCode::Escape, KeyCode::Space};
-    for (int key = KeyCode::PageUp; key <= KeyCode::Down; ++key)
-        keys.push_back(key);
-    for (int key = '0'; key <= '9'; ++key)
-        keys.push_back(key);
-    for (int key = 'A'; key <= 'Z'; ++key)
-        keys.push_back(key);
-    for (int key = KeyCode::F1; key < KeyCode::F1 + 24; ++key)
-        keys.push_back(key);
-    return keys;
-}
 
 KeyModifiers modifiersOf(int flags)
 {
@@ -169,6 +154,9 @@ void WebFrontEnd::dispatch(const PageEvent& event)
         case PageEvent::FocusMoved:
             // Nothing to do now: the keys are published afresh before the next wait.
             break;
+        case PageEvent::PictureMissing:
+            showMessage("Gapjack", "Sorry. Unable to locate or open " + missingPicture(event.target, event.key));
+            break;
         default:
             break;
         }
@@ -214,25 +202,24 @@ void WebFrontEnd::present()
 
 void WebFrontEnd::publishKeys(const WebForm& form)
 {
-    static const std::vector<int> keys = reportedKeys();
+    static const std::vector<int> keys = reportedKeyCodes();
     const PageFocus::Held focus;
-    std::string routes;
-    std::string releases;
+    PublishedKeys told;
     for (const int key : keys) {
         for (int flags = 0; flags < 8; ++flags) {
-            const TForm::KeyRoute route = form.form().keyRoute(key, modifiersOf(flags));
-            if (route != TForm::KeyRoute::System)
-                routes += std::to_string(key * 8 + flags) + ":" + std::to_string(int(route)) + ",";
+            if (form.form().keyRoute(key, modifiersOf(flags)) != TForm::KeyRoute::System || WebForm::carriesOut(key))
+                told.keptPresses.insert(told.keptPresses.end(), {key, flags});
         }
-        if (!form.form().keyReleased(key))
-            releases += std::to_string(key) + ",";
+        if (!form.form().keyReleased(key) || WebForm::carriesOut(key))
+            told.keptReleases.insert(told.keptReleases.end(), {key, 0});
     }
-    std::string told = routes + "|" + releases;
-    std::string& published = publishedKeys_[form.id()];
+    PublishedKeys& published = publishedKeys_[form.id()];
     if (published == told)
         return;
     published = std::move(told);
-    pagePublishKeys(form.id(), routes.c_str(), releases.c_str());
+    pagePublishKeys(form.id(), published.keptPresses.data(), int(published.keptPresses.size() / 2),
+                    published.keptReleases.data(), int(published.keptReleases.size() / 2),
+                    published.heardReleases.data(), int(published.heardReleases.size() / 2));
 }
 
 void WebFrontEnd::waitForEvents(int maxMs)

@@ -62,6 +62,14 @@ private:
     std::map<int, TTimer*> timers_;
     std::vector<TMenuItem*> menuEntries_;
     std::set<int> closedBoxes_;
-    // What each form's page was told last of its keys, told again only when it changes.
-    std::map<int, std::string> publishedKeys_;
+    // What each form's page was told last of its keys, told again only when it changes: keys and
+    // their modifier bits in pairs.
+    struct PublishedKeys
+    {
+        std::vector<int> keptPresses;
+        std::vector<int> keptReleases;
+        std::vector<int> heardReleases;
+        bool operator==(const PublishedKeys&) const = default;
+    };
+    std::map<int, PublishedKeys> publishedKeys_;
 };

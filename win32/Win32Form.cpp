@@ -108,7 +108,8 @@ int dpiOf(HWND window)
 }
 
 Win32Form::Win32Form(Win32FrontEnd& frontEnd, TForm& form, const FormDesign& design, Win32Form* owner)
-    : frontEnd_(frontEnd), form_(form), design_(design), owner_(owner)
+    : LoopingFormPeer(form, design.kind == FormDesign::Kind::Dialog), frontEnd_(frontEnd), form_(form), design_(design),
+      owner_(owner)
 {
     const bool dialog = isDialog();
     // A dialog box's frame is sizeable, with the system menu and the close button only; its
@@ -389,20 +390,8 @@ void Win32Form::showModal()
         SetActiveWindow(ownerWindow);
 }
 
-void Win32Form::close()
+void Win32Form::tableClosed()
 {
-    closeRequested();
-}
-
-void Win32Form::closeRequested()
-{
-    form_.closeRequested();
-    if (isDialog()) {
-        modalDone_ = true;
-        return;
-    }
-    // The windows live on, hidden, until the program ends: a hand interrupted in its wait unwinds
-    // on them.
     ShowWindow(window_, SW_HIDE);
     PostQuitMessage(0);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "FrontEnd.h"
+#include "LoopingFormPeer.h"
 #include "Win32Layout.h"
 
 #include <windows.h>
@@ -23,7 +24,7 @@ class WindowlessImage;
 // shows the form's surface; the labels and images are drawn by the window itself over it, in
 // creation order, and the buttons and the stepper are child windows, which WS_CLIPCHILDREN keeps
 // out of that drawing.
-class Win32Form : public FormPeer
+class Win32Form : public LoopingFormPeer
 {
 public:
     static constexpr wchar_t TableClass[] = L"GapjackTable";
@@ -65,7 +66,6 @@ public:
     bool isVisible() const override;
     void show() override;
     void showModal() override;
-    void close() override;
 
     // What the controls need of their window.
     HFONT font(const FontDesign* design);
@@ -105,7 +105,7 @@ private:
     void drawImages(HDC dc);
     void dpiChanged(int dpi, const RECT* suggested);
     void layoutChildren();
-    void closeRequested();
+    void tableClosed() override;
     bool command(WORD id, WORD code);
     // A point of the client area in the layout's pixels.
     Point logicalPoint(LPARAM clientPoint) const;
@@ -121,7 +121,6 @@ private:
     DWORD exStyle_;
     int dpi_;
     HMENU menu_ = nullptr;
-    bool modalDone_ = false;
     bool movingFrame_ = false;
     HWND focusWanted_ = nullptr;
     unsigned timerTicks_ = 0;

@@ -50,6 +50,21 @@ test('Contents (F1, or the Help menu) opens the help page, and the web address t
   await table.close();
 });
 
+test('the web addresses are links to assistive technology, and its activation opens them as a click does', async () => {
+  const table = await site.open();
+  const tableLink = table.page.locator('.window [data-name="Label2"]');
+  assert.strictEqual(await table.page.getByRole('link').count(), 1, 'the table\'s one link');
+  assert.strictEqual(await tableLink.evaluate((e) => e.matches('a[role="link"]')), true);
+  // A reader's activation is a click with no mouse behind it.
+  assert.strictEqual(await tabOpenedBy(table, () => tableLink.dispatchEvent('click')), 'https://gapjack.example.com/');
+  await table.key('Alt+h');
+  await table.key('a');
+  const aboutLink = table.page.locator('dialog[open] [data-name="Label3"]');
+  assert.strictEqual(await aboutLink.getAttribute('role'), 'link');
+  assert.strictEqual(await tabOpenedBy(table, () => aboutLink.dispatchEvent('click')), 'https://gapjack.example.com/');
+  await table.close();
+});
+
 test('About is a modal box over the table, closed by OK, Enter or Escape, its web address a new tab too', async () => {
   const table = await site.open();
   for (const close of [() => table.key('Escape'), () => table.key('Enter'),

@@ -1,0 +1,111 @@
+// Writes PageFacts.js, the facts that the page's script shares with the program, made from the
+// program's own declarations at build time: the event kinds and the modifier bits of
+// PageEvents.h, the keys of PageKeys.h, and readers and writers of the structures that cross
+// between them (PageEvent, PageDesigns.h) at their members' places. Run by the build under node.
+#include "PageDesigns.h"
+#include "PageEvents.h"
+#include "PageKeys.h"
+
+#include <cstddef>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace {
+
+// A member of a structure as the script reads and writes it at the structure's address `p`.
+struct Member
+{
+    std::string name;
+    std::string read;
+    std::string write; // empty: the script never writes it
+};
+
+template <typename T> Member member(const char* name, std::size_t offset);
+
+template <> Member member<int>(const char* name, std::size_t offset)
+{
+    const std::string at = "HEAP32[(p + " + std::to_string(offset) + ") >> 2]";
+    return {name, at, at + " = v." + name + " | 0;"};
+}
+
+template <> Member member<bool>(const char* name, std::size_t offset)
+{
+    const std::string at = "HEAPU8[p + " + std::to_string(offset) + "]";
+    return {name, at + " !== 0", at + " = v." + name + " ? 1 : 0;"};
+}
+
+template <> Member member<double>(const char* name, std::size_t offset)
+{
+    const std::string at = "HEAPF64[(p + " + std::to_string(offset) + ") >> 3]";
+    return {name, at, at + " = +v." + name + " || 0;"};
+}
+
+template <> Member member<const char*>(const char* name, std::size_t offset)
+{
+    const std::string pointer = "HEAP32[(p + " + std::to_string(offset) + ") >> 2]";
+    return {name, "(" + pointer + " ? UTF8ToString(" + pointer + ") : null)", ""};
+}
+
+#define MEMBER(Structure, name) member<decltype(Structure::name)>(#name, offsetof(Structure, name))
+
+void structure(const char* name, const std::vector<Member>& members)
+{
+    std::printf("  read%s: function (p) {\n    return {\n", name);
+    for (const Member& m : members)
+        std::printf("      %s: %s,\n", m.name.c_str(), m.read.c_str());
+    std::printf("    };\n  },\n  write%s: function (p, v) {\n", name);
+    for (const Member& m : members)
+        if (!m.write.empty())
+            std::printf("    if (v.%s !== undefined) %s\n", m.name.c_str(), m.write.c_str());
+    std::printf("  },\n");
+}
+
+void eventKinds()
+{
+    const std::pair<const char*, int> kinds[] = {
+        {"KeyDown", PageEvent::KeyDown},         {"KeyUp", PageEvent::KeyUp},
+        {"Click", PageEvent::Click},             {"Step", PageEvent::Step},
+        {"MousePress", PageEvent::MousePress},   {"MouseRelease", PageEvent::MouseRelease},
+        {"Menu", PageEvent::Menu},               {"Tick", PageEvent::Tick},
+        {"Close", PageEvent::Close},             {"Exposed", PageEvent::Exposed},
+        {"RatioChanged", PageEvent::RatioChanged}, {"BoxClosed", PageEvent::BoxClosed},
+        {"FocusMoved", PageEvent::FocusMoved},   {"PictureMissing", PageEvent::PictureMissing},
+    };
+    static_assert(std::size(kinds) == PageEvent::KindCount - 1, "every event kind is written out");
+    std::printf("  Event: {");
+    for (const auto& [name, kind] : kinds)
+        std::printf(" %s: %d,", name, kind);
+    std::printf(" },\n");
+}
+
+} // namespace
+
+int main()
+{
+    std::printf("// Made by the build from the program's declarations (emscripten/facts/MakePageFacts.cpp).\n"
+                "var GapjackFacts = {\n");
+    eventKinds();
+    std::printf("  Modifier: { Ctrl: %d, Alt: %d, Shift: %d },\n", PageEvent::Ctrl, PageEvent::Alt, PageEvent::Shift);
+    std::printf("  Keys: new Map([");
+    for (const PageKey& key : pageKeys())
+        std::printf("['%s', %d], ", key.name.c_str(), key.code);
+    std::printf("]),\n");
+    structure("Event", {MEMBER(PageEvent, kind), MEMBER(PageEvent, target), MEMBER(PageEvent, key),
+                        MEMBER(PageEvent, flags), MEMBER(PageEvent, x), MEMBER(PageEvent, y),
+                        MEMBER(PageEvent, value)});
+    structure("LabelDesign",
+              {MEMBER(PageLabelDesign, left), MEMBER(PageLabelDesign, top), MEMBER(PageLabelDesign, width),
+               MEMBER(PageLabelDesign, height), MEMBER(PageLabelDesign, caption), MEMBER(PageLabelDesign, font),
+               MEMBER(PageLabelDesign, colour), MEMBER(PageLabelDesign, fontColour), MEMBER(PageLabelDesign, across),
+               MEMBER(PageLabelDesign, down), MEMBER(PageLabelDesign, underline),
+               MEMBER(PageLabelDesign, transparent), MEMBER(PageLabelDesign, wordWrap),
+               MEMBER(PageLabelDesign, autoSize), MEMBER(PageLabelDesign, fitHeight), MEMBER(PageLabelDesign, link),
+               MEMBER(PageLabelDesign, messageLine)});
+    structure("ButtonDesign",
+              {MEMBER(PageButtonDesign, left), MEMBER(PageButtonDesign, top), MEMBER(PageButtonDesign, width),
+               MEMBER(PageButtonDesign, height), MEMBER(PageButtonDesign, caption), MEMBER(PageButtonDesign, font),
+               MEMBER(PageButtonDesign, colour), MEMBER(PageButtonDesign, fontColour),
+               MEMBER(PageButtonDesign, shown), MEMBER(PageButtonDesign, isDefault)});
+    std::printf("};\n");
+}

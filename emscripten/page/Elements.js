@@ -1,0 +1,46 @@
+// The page's elements that the program names by number (a control, a message box), and the
+// little every maker of them shares: CSS colours and places, and copying the program's pixels.
+(function (page) {
+  'use strict';
+
+  page.elements = [null];
+
+  page.add = function (element) {
+    page.elements.push(element);
+    return page.elements.length - 1;
+  };
+
+  // 0xRRGGBB as CSS.
+  page.css = function (rgb) {
+    return 'rgb(' + ((rgb >> 16) & 255) + ',' + ((rgb >> 8) & 255) + ',' + (rgb & 255) + ')';
+  };
+
+  // bounds: left, top, width, height in CSS pixels.
+  page.place = function (element, bounds) {
+    element.style.left = bounds[0] + 'px';
+    element.style.top = bounds[1] + 'px';
+    element.style.width = bounds[2] + 'px';
+    element.style.height = bounds[3] + 'px';
+  };
+
+  // Puts a rectangle of the program's pixels (0xffRRGGBB at `bits`, `stride` pixels a row) at the
+  // same place on a canvas: the table's surface and the About box's picture alike.
+  page.copyPixels = function (context, bits, stride, x, y, w, h) {
+    if (w <= 0 || h <= 0) return;
+    var image = context.createImageData(w, h);
+    var out = image.data;
+    // Read afresh: memory growth replaces the buffer.
+    var pixels = HEAPU32;
+    for (var row = 0; row < h; ++row) {
+      var from = (bits >> 2) + (y + row) * stride + x;
+      for (var col = 0; col < w; ++col) {
+        var p = pixels[from + col], o = (row * w + col) * 4;
+        out[o] = (p >> 16) & 255;
+        out[o + 1] = (p >> 8) & 255;
+        out[o + 2] = p & 255;
+        out[o + 3] = 255;
+      }
+    }
+    context.putImageData(image, x, y);
+  };
+})(GapjackPage);

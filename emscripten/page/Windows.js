@@ -1,0 +1,253 @@
+// The program's windows on the page: the table window (a menu bar over its client area, whose
+// surface is a canvas in device pixels) centred at whole device pixels, and dialog boxes (modal
+// dialog elements with a title bar). Each window keeps the element it wants focused, which has the
+// focus while the window has the keyboard and no menu holds it. Also the screen's ratio, watched
+// for changes, and the page shown again after it was hidden.
+(function (page) {
+  'use strict';
+
+  // The frames' measures in CSS pixels, which the page's style reads too.
+  var MenuBarHeight = 22;
+  var TitleBarHeight = 24;
+  var BorderWidth = 1;
+  document.documentElement.style.setProperty('--menu-bar-height', MenuBarHeight + 'px');
+  document.documentElement.style.setProperty('--title-bar-height', TitleBarHeight + 'px');
+
+  var forms = [null];
+  // Dialogs and message boxes shown modally, innermost last: {form} or {box}.
+  page.shownModally = [];
+  var ratio = 1;
+
+  page.form = function (id) { return forms[id]; };
+  page.eachForm = function (visit) { forms.forEach(function (form) { if (form) visit(form); }); };
+
+  // The form whose window has the keyboard: the innermost shown modally, else the table window.
+  page.activeForm = function () {
+    var top = page.shownModally[page.shownModally.length - 1];
+    if (top) return top.form ? forms[top.form] : null;
+    return forms.find(function (f) { return f && f.main && f.shown; }) || null;
+  };
+
+  page.hasKeyboard = function (form) {
+    return !page.menuOpen() && page.activeForm() === form;
+  };
+
+  page.focusWanted = function (form) {
+    var target = form.wanted && !form.wanted.hidden && form.wanted.isConnected ? form.wanted : form.client;
+    target.focus({ preventScroll: true });
+  };
+
+  // Gives the keyboard back to the window that has it now, as after a box closes.
+  page.focusActive = function () {
+    var next = page.activeForm();
+    if (next) page.focusWanted(next);
+  };
+
+  // The smallest step of CSS pixels that is whole in device pixels too: 1 at ratio 2, 4 at 1.25.
+  function wholeStep() {
+    for (var step = 1; step < 100; ++step)
+      if (Math.abs(step * ratio - Math.round(step * ratio)) < 1e-6) return step;
+    return 1;
+  }
+
+  function placeWindows() {
+    var step = wholeStep();
+    page.eachForm(function (form) {
+      if (!form.main) return;
+      var box = form.frame.getBoundingClientRect();
+      var left = Math.max(0, Math.round((window.innerWidth - box.width) / 2 / step) * step);
+      var top = Math.max(0, Math.round((window.innerHeight - box.height) / 2 / step) * step);
+      form.frame.style.left = left + 'px';
+      form.frame.style.top = top + 'px';
+    });
+  }
+
+  function watchRatio() {
+    var query = matchMedia('(resolution: ' + window.devicePixelRatio + 'dppx)');
+    query.addEventListener('change', function () {
+      page.push({ kind: page.Event.RatioChanged, value: window.devicePixelRatio });
+      watchRatio();
+    }, { once: true });
+  }
+
+  function titleBar(form, caption) {
+    var title = document.createElement('div');
+    title.className = 'title-bar';
+    var words = document.createElement('span');
+    words.textContent = caption;
+    var close = document.createElement('button');
+    close.type = 'button';
+    close.className = 'close';
+    close.tabIndex = -1;
+    close.setAttribute('aria-label', 'Close');
+    close.textContent = '\u00d7';
+    close.addEventListener('click', function () { page.push({ kind: page.Event.Close, target: form.id }); });
+    title.append(words, close);
+    return title;
+  }
+
+  // The mouse's left button on the client area, where no button of its own takes it.
+  function reportMouse(form, client, kind) {
+    return function (e) {
+      if (e.button !== 0 || e.target.closest('button')) return;
+      var box = client.getBoundingClientRect();
+      page.push({ kind: kind, target: form.id, x: Math.floor(e.clientX - box.left), y: Math.floor(e.clientY - box.top) });
+    };
+  }
+
+  page.createForm = function (main, caption, width, height, colour, fontColour, buttonFace) {
+    var form = { id: forms.length, main: main, shown: false, wanted: null };
+    forms.push(form);
+    var frame = document.createElement(main ? 'div' : 'dialog');
+    frame.className = main ? 'window' : 'dialog';
+    frame.hidden = main;
+    var client = document.createElement('div');
+    client.className = 'client';
+    client.tabIndex = -1;
+    client.style.width = width + 'px';
+    client.style.height = height + 'px';
+    if (buttonFace) {
+      client.classList.add('button-face');
+    } else {
+      client.style.background = page.css(colour);
+      client.style.color = page.css(fontColour);
+    }
+    if (main) {
+      document.title = caption;
+      var bar = document.createElement('div');
+      bar.className = 'menu-bar';
+      bar.setAttribute('role', 'menubar');
+      frame.append(bar);
+      form.bar = bar;
+      var canvas = document.createElement('canvas');
+      canvas.className = 'surface';
+      canvas.setAttribute('aria-hidden', 'true');
+      client.append(canvas);
+      form.canvas = canvas;
+      client.setAttribute('role', 'group');
+    } else {
+      frame.setAttribute('aria-label', caption);
+      frame.append(titleBar(form, caption));
+      // Escape is the form's key, served like every other.
+      frame.addEventListener('cancel', function (e) { e.preventDefault(); });
+    }
+    frame.append(client);
+    client.addEventListener('mousedown', reportMouse(form, client, page.Event.MousePress));
+    client.addEventListener('mouseup', reportMouse(form, client, page.Event.MouseRelease));
+    document.body.append(frame);
+    form.frame = frame;
+    form.client = client;
+    return form.id;
+  };
+
+  page.show = function (id) {
+    var form = forms[id];
+    form.shown = true;
+    form.frame.hidden = false;
+    placeWindows();
+    if (page.hasKeyboard(form)) page.focusWanted(form);
+    page.push({ kind: page.Event.Exposed, target: id });
+  };
+
+  page.showModal = function (id) {
+    var form = forms[id];
+    form.shown = true;
+    page.shownModally.push({ form: id });
+    form.frame.showModal();
+    page.focusWanted(form);
+  };
+
+  page.hide = function (id) {
+    var form = forms[id];
+    form.shown = false;
+    var modalAt = page.shownModally.findIndex(function (m) { return m.form === id; });
+    if (modalAt >= 0) {
+      page.shownModally.splice(modalAt, 1);
+      form.frame.close();
+    } else {
+      form.frame.hidden = true;
+    }
+    page.focusActive();
+  };
+
+  page.isShown = function (id) { return forms[id].shown; };
+
+  // Left, top, width, height of the outer frame in the page's CSS pixels; a dialog not yet shown
+  // is measured as it will be.
+  page.frame = function (id) {
+    var form = forms[id];
+    var box = form.frame.getBoundingClientRect();
+    if (!box.width) {
+      var title = form.main ? MenuBarHeight : TitleBarHeight;
+      box = { left: 0, top: 0, width: parseFloat(form.client.style.width) + 2 * BorderWidth,
+              height: parseFloat(form.client.style.height) + title + 2 * BorderWidth };
+    }
+    return [Math.round(box.left), Math.round(box.top), Math.round(box.width), Math.round(box.height)];
+  };
+
+  page.windowHeight = function (id) {
+    var form = forms[id];
+    return parseFloat(form.client.style.height) + (form.bar ? form.bar.offsetHeight : 0);
+  };
+
+  page.moveFrame = function (id, x, y) {
+    forms[id].frame.style.left = x + 'px';
+    forms[id].frame.style.top = y + 'px';
+  };
+
+  page.setFormFocus = function (id) {
+    var form = forms[id];
+    form.wanted = form.client;
+    if (page.hasKeyboard(form)) page.focusWanted(form);
+  };
+
+  page.setFormAccessible = function (id, name, description) {
+    var client = forms[id].client;
+    if (name !== null) client.setAttribute('aria-label', name);
+    if (description !== null) client.setAttribute('aria-description', description);
+  };
+
+  // Puts the surface's pixels (0xffRRGGBB) in these device rectangles (left, top, width, height
+  // each) on the canvas.
+  page.present = function (id, bits, width, height, scale, rects) {
+    var canvas = forms[id].canvas;
+    if (canvas.width !== width || canvas.height !== height) {
+      canvas.width = width;
+      canvas.height = height;
+      canvas.style.width = width / scale + 'px';
+      canvas.style.height = height / scale + 'px';
+    }
+    var context = canvas.getContext('2d');
+    context.imageSmoothingEnabled = false;
+    page.framePresented();
+    for (var at = 0; at < rects.length; at += 4)
+      page.copyPixels(context, bits, width, rects[at], rects[at + 1], rects[at + 2], rects[at + 3]);
+  };
+
+  page.ratio = function () { return ratio; };
+  page.setRatio = function (value) {
+    ratio = value;
+    placeWindows();
+  };
+  page.screenRatio = function () { return window.devicePixelRatio || 1; };
+  page.startWatchingRatio = watchRatio;
+
+  // Takes every window off the page, for good.
+  page.removeWindows = function () {
+    page.eachForm(function (form) { form.frame.remove(); });
+  };
+
+  window.addEventListener('resize', placeWindows);
+  // The keys a form takes depend on where the focus is: wherever it moved (a click, a screen
+  // reader, the browser's own Tab), the program tells the page afresh before it next waits.
+  document.addEventListener('focusin', function () {
+    if (!page.ended) page.push({ kind: page.Event.FocusMoved });
+  });
+  // Shown again: the windows are painted afresh, and the game goes on where it stood.
+  document.addEventListener('visibilitychange', function () {
+    if (page.hidden()) return;
+    page.eachForm(function (form) {
+      if (form.shown) page.push({ kind: page.Event.Exposed, target: form.id });
+    });
+  });
+})(GapjackPage);
