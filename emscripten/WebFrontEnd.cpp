@@ -224,7 +224,7 @@ void WebFrontEnd::publishKeys(const WebForm& form)
             if (route != TForm::KeyRoute::System)
                 routes += std::to_string(key * 8 + flags) + ":" + std::to_string(int(route)) + ",";
         }
-        if (!form.form().keyReleased(key))
+        if (form.form().releaseRoute(key) != TForm::KeyRoute::System)
             releases += std::to_string(key) + ",";
     }
     std::string told = routes + "|" + releases;
