@@ -122,6 +122,8 @@ void WebFrontEnd::dispatch(const PageEvent& event)
             break;
         }
         case PageEvent::KeyUp:
+            // The page kept it from the browser by the releases published before; the form may
+            // act on it (Shift released alone stands).
             if (form)
                 form->form().keyReleased(event.key);
             break;
