@@ -104,6 +104,39 @@ TEST_F(Keyboard, ShiftStandsOnlyOnTheHandItWasPressedAt)
     EXPECT_FALSE(shown("cmdStand"));
 }
 
+// Shift stands only released alone: any other key pressed while it is held, before it or after
+// it, makes it a combination, whatever comes first.
+TEST_F(Keyboard, ShiftWithAnyOtherKeyNeverStands)
+{
+    constexpr int Shift = KeyCode::Shift, Tab = KeyCode::Tab, Ctrl = KeyCode::Control;
+    struct Step { int key; bool down; };
+    struct Case { const char* what; std::vector<Step> steps; bool stands; };
+    const Case cases[] = {
+        {"Shift, repeated", {{Shift, true}, {Shift, true}, {Shift, false}}, true},
+        {"Shift+Tab", {{Shift, true}, {Tab, true}, {Tab, false}, {Shift, false}}, false},
+        {"Shift+Tab, Shift released first", {{Shift, true}, {Tab, true}, {Shift, false}, {Tab, false}}, false},
+        {"Tab, then Shift", {{Tab, true}, {Shift, true}, {Shift, false}, {Tab, false}}, false},
+        {"Ctrl+Shift", {{Ctrl, true}, {Shift, true}, {Shift, false}, {Ctrl, false}}, false},
+        {"Shift+Ctrl", {{Shift, true}, {Ctrl, true}, {Ctrl, false}, {Shift, false}}, false},
+        {"Shift+Tab twice", {{Shift, true}, {Tab, true}, {Tab, false}, {Tab, true}, {Tab, false}, {Shift, false}},
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        form->StartGame(100);
+        toDecision();
+        KeyModifiers held{};
+        for (const Step& step : c.steps) {
+            held = heldAfter(held, step.key, step.down);
+            if (step.down)
+                window().keyDown(step.key, held);
+            else
+                window().keyUp(step.key);
+        }
+        EXPECT_EQ(!shown("cmdStand"), c.stands);
+    }
+}
+
 TEST_F(Keyboard, EachKeyInsideTheWaitsOfAHand)
 {
     // Inside a hand every hand control is hidden and Idle is false: Enter and the stepper keys do
