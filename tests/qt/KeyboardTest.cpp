@@ -162,6 +162,19 @@ TEST_F(QtKeys, EachKeyInEachStateBetweenHandsGoesWhereTheFormSendsIt)
     playKeyCases(*this);
 }
 
+// X11's repeats of a held Shift each bring a release: none of them stands, the real release does.
+TEST_F(QtKeys, AHeldShiftStandsAtItsRealRelease)
+{
+    toDecision();
+    constexpr KeyModifiers held{.shift = true};
+    keyDown(KeyCode::Shift, held, false);
+    keyDown(KeyCode::Shift, held, true);
+    keyDown(KeyCode::Shift, held, true);
+    EXPECT_TRUE(shown("cmdStand"));
+    keyUp(KeyCode::Shift, held);
+    EXPECT_EQ(Keyboard::table(), QString(Ante) + " | ante 5 | account 95");
+}
+
 // Sees the key releases that reach a widget.
 class ReleasedKeys : public QObject
 {
