@@ -107,6 +107,8 @@ void WebFrontEnd::dispatch(const PageEvent& event)
             break;
         }
         case PageEvent::KeyUp:
+            // The page kept it from the browser by the releases published before; the form may
+            // act on it (Shift released alone stands).
             if (form)
                 form->form().keyReleased(event.key);
             break;
@@ -210,8 +212,11 @@ void WebFrontEnd::publishKeys(const WebForm& form)
             if (form.form().keyRoute(key, modifiersOf(flags)) != TForm::KeyRoute::System || WebForm::carriesOut(key))
                 told.keptPresses.insert(told.keptPresses.end(), {key, flags});
         }
-        if (!form.form().keyReleased(key) || WebForm::carriesOut(key))
+        const TForm::KeyRoute released = form.form().releaseRoute(key);
+        if (released != TForm::KeyRoute::System || WebForm::carriesOut(key))
             told.keptReleases.insert(told.keptReleases.end(), {key, 0});
+        if (released == TForm::KeyRoute::Hook)
+            told.heardReleases.insert(told.heardReleases.end(), {key, 0});
     }
     PublishedKeys& published = publishedKeys_[form.id()];
     if (published == told)

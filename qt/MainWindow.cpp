@@ -80,7 +80,10 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
             event->accept();
         return false;
     case QEvent::KeyRelease:
-        return !form_.keyReleased(key);
+        // X11's repeats of a held key come as a release and a press each: the key is still held.
+        if (keyEvent->isAutoRepeat())
+            return form_.releaseRoute(key) != TForm::KeyRoute::System;
+        return form_.keyReleased(key) != TForm::KeyRoute::System;
     default:
         // Qt's menu bar and the desktop's window menu take their keys before they come here.
         return form_.keyPressed(key, held) != TForm::KeyRoute::System;

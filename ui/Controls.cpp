@@ -1,6 +1,7 @@
 #include "Controls.h"
 
 #include <algorithm>
+#include <utility>
 
 // --- TControl
 
@@ -333,6 +334,7 @@ void TForm::exposed()
 
 TForm::KeyRoute TForm::keyPressed(int key, KeyModifiers held)
 {
+    notePress(key, held);
     // Alt+Space opens the window's own menu; no button takes it.
     if (key == KeyCode::Space && held.alt)
         return KeyRoute::WindowMenus;
@@ -372,13 +374,42 @@ bool TForm::wouldTakeKey(int key, KeyModifiers held) const
     return onShortCutQuery && onShortCutQuery(key);
 }
 
-bool TForm::keyReleased(int key) const
+void TForm::notePress(int key, KeyModifiers held)
+{
+    // A modifier key may be reported as held with its own press; any other modifier is a second
+    // key. A key pressed with none starts afresh, its own repeats included: which keys went up
+    // before it does not matter, so a front-end need report only the releases the hook acts on.
+    const bool othersHeld = (held.ctrl && key != KeyCode::Control) || (held.alt && key != KeyCode::Alt)
+                            || (held.shift && key != KeyCode::Shift);
+    keyAlone_ = othersHeld ? KeysTogether : key;
+}
+
+TForm::KeyRoute TForm::keyReleased(int key)
+{
+    // Taken before the hook acts: a hand it plays serves further keys in its waits. Another key's
+    // release leaves it: a key pressed while it is held is a second key, which held modifiers tell.
+    const bool alone = keyAlone_ == key;
+    if (alone)
+        keyAlone_ = NoKeyAlone;
+    if (alone && onKeyUpAlone && onKeyUpAlone(key))
+        return KeyRoute::Hook;
+    return releasePastHook(key);
+}
+
+TForm::KeyRoute TForm::releaseRoute(int key) const
+{
+    if (keyAlone_ == key && onKeyUpAloneQuery && onKeyUpAloneQuery(key))
+        return KeyRoute::Hook;
+    return releasePastHook(key);
+}
+
+TForm::KeyRoute TForm::releasePastHook(int key) const
 {
     // The modifier keys' releases are the system's always: Alt's alone opens the menu bar.
     if (key == KeyCode::Shift || key == KeyCode::Control || key == KeyCode::Alt)
-        return true;
+        return KeyRoute::System;
     const TControl* focused = focusedControl();
-    return !focused || focused->takesKeysOfItsOwn();
+    return focused && !focused->takesKeysOfItsOwn() ? KeyRoute::Dropped : KeyRoute::System;
 }
 
 TMenuItem* TForm::menuEntryFor(int key, KeyModifiers held) const

@@ -297,10 +297,13 @@ public:
     KeyRoute keyRoute(int key, KeyModifiers held) const;
     // Whether the key hook would take the key, without acting.
     bool wouldTakeKey(int key, KeyModifiers held) const;
-    // Whether a key's release is the system's to handle: a button that takes no keys of its own
-    // gets none but the modifier keys', for its release of Space would press it while the mouse
-    // holds it down.
-    bool keyReleased(int key) const;
+    // A key released: to the key hook when it plays the key released alone (pressed with no other
+    // key held, and none pressed before its release, as Alt alone opens the menu bar), else to the
+    // system or nowhere: a button that takes no keys of its own gets no release but the modifier
+    // keys', for its release of Space would press it while the mouse holds it down.
+    KeyRoute keyReleased(int key);
+    // Where keyReleased would send the key now, without acting.
+    KeyRoute releaseRoute(int key) const;
     // The control with the focus, if one has it.
     TControl* focusedControl() const;
 
@@ -316,6 +319,9 @@ public:
     std::function<void()> onClose;
     std::function<bool(int key)> onShortCut;
     std::function<bool(int key)> onShortCutQuery;
+    // A key released alone: whether the hook acted on it, or would.
+    std::function<bool(int key)> onKeyUpAlone;
+    std::function<bool(int key)> onKeyUpAloneQuery;
 
 protected:
     // Makes a control of this window, in creation order.
@@ -338,6 +344,9 @@ private:
     TMenuItem* menuEntryFor(int key, KeyModifiers held) const;
     // Where a key goes that the key hook has not taken.
     KeyRoute routePastHook(int key, KeyModifiers held) const;
+    KeyRoute releasePastHook(int key) const;
+    // A press keeps or spoils the key held alone.
+    void notePress(int key, KeyModifiers held);
 
     FrontEnd& frontEnd_;
     std::string name_;
@@ -346,6 +355,11 @@ private:
     TMainMenu* menu_ = nullptr;
     TLabel* pressedLink_ = nullptr;
     bool closed_ = false;
+    // The key pressed last with no other key held, until it is released; spoiled by a second key
+    // pressed meanwhile, which the modifiers held with it tell.
+    static constexpr int NoKeyAlone = -1;
+    static constexpr int KeysTogether = -2;
+    int keyAlone_ = NoKeyAlone;
     std::string accessibleName_;
     std::string accessibleDescription_;
 

@@ -13,6 +13,8 @@ TForm1::TForm1(FrontEnd& frontEnd, Clock& clock, RandomSource& random, CardFaces
     onClose = [this] { FormClose(); };
     onShortCut = [this](int key) { return FormShortCut(key); };
     onShortCutQuery = [this](int key) { return keyAction(key) != KeyAction::PassOn; };
+    onKeyUpAlone = [this](int key) { return FormKeyUpAlone(key); };
+    onKeyUpAloneQuery = [this](int key) { return standsOnRelease(key); };
     FormCreate();
 }
 

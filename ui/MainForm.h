@@ -69,8 +69,10 @@ public:
     void BlinkerTime();
     void ResetBlinker();
 
-    // Keyboard, stepper, Quit. FormShortCut answers whether it consumed the key.
+    // Keyboard, stepper, Quit. FormShortCut answers whether it consumed the key pressed,
+    // FormKeyUpAlone whether it acted on the key released alone.
     bool FormShortCut(int key);
+    bool FormKeyUpAlone(int key);
     void UpDownClick();
     void cmdQuit_Click();
 
@@ -162,8 +164,10 @@ private:
     void setMessageTransparent(bool transparent);
 
     // What the key hook does with a key in the table's present state.
-    enum class KeyAction { PassOn, Nothing, AnteUp, Bet, NewGame, Stand, RaiseAnte, LowerAnte };
+    enum class KeyAction { PassOn, Nothing, AnteUp, Bet, NewGame, StandOnRelease, RaiseAnte, LowerAnte };
     KeyAction keyAction(int key) const;
+    // Whether the key released alone stands.
+    bool standsOnRelease(int key) const;
 
     // The hand buttons' presses, which the buttons, the accessibility action and the key hook all
     // reach through their handlers.
@@ -196,6 +200,9 @@ private:
     bool handRunning_ = false;
     // A hand pressed while an abandoned one was still on the stack; it starts once that has unwound.
     HandPress pendingHand_ = HandPress::None;
+    // Shift was last pressed while Stand showed, and no hand was pressed since: its release alone
+    // stands. A Shift held across a click of Ante Up never stands on the hand it dealt.
+    bool shiftPressedAtStand_ = false;
 
     // What each slot shows: a card number, or one of these.
     static constexpr int SlotShowsSymbol = 0;

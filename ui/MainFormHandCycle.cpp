@@ -13,6 +13,7 @@
 // hand waits for that and starts right after it. Hands therefore never run inside one another.
 void TForm1::pressHand(HandPress press)
 {
+    shiftPressedAtStand_ = false;
     if (!handButtonShown(press))
         return;
     if (handRunning_) {

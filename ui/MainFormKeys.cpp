@@ -13,7 +13,10 @@ TForm1::KeyAction TForm1::keyAction(int key) const
             return KeyAction::Bet;
         return Idle ? KeyAction::NewGame : KeyAction::Nothing;
     case KeyCode::Shift:
-        return cmdStand->isHidden() ? KeyAction::PassOn : KeyAction::Stand;
+        // Shift stands only released alone, so that Shift+Tab, Ctrl+Shift+N and the like never
+        // settle a hand. Its press is the hook's all the same: the first half of a Stand, which
+        // the focused control has no part in.
+        return cmdStand->isHidden() ? KeyAction::PassOn : KeyAction::StandOnRelease;
     case KeyCode::Space:
         return KeyAction::Nothing;
     case KeyCode::Up:
@@ -47,8 +50,8 @@ bool TForm1::FormShortCut(int key)
     case KeyAction::NewGame:
         cmdNewGame_Click();
         break;
-    case KeyAction::Stand:
-        cmdStand_Click();
+    case KeyAction::StandOnRelease:
+        shiftPressedAtStand_ = true;
         break;
     case KeyAction::RaiseAnte:
         moveAnte(UpDown->Position() + UpDown->Increment);
@@ -57,6 +60,19 @@ bool TForm1::FormShortCut(int key)
         moveAnte(UpDown->Position() - UpDown->Increment);
         break;
     }
+    return true;
+}
+
+bool TForm1::standsOnRelease(int key) const
+{
+    return key == KeyCode::Shift && shiftPressedAtStand_ && !cmdStand->isHidden();
+}
+
+bool TForm1::FormKeyUpAlone(int key)
+{
+    if (!standsOnRelease(key))
+        return false;
+    cmdStand_Click();
     return true;
 }
 

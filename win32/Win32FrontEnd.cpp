@@ -93,7 +93,7 @@ bool Win32FrontEnd::takenByForm(const MSG& message) const
     // The game's key codes are Windows' own virtual keys.
     const int key = int(message.wParam);
     if (release)
-        return !form->form().keyReleased(key);
+        return form->form().keyReleased(key) != TForm::KeyRoute::System;
     constexpr LPARAM AltHeld = LPARAM(1) << 29;
     const KeyModifiers held{.ctrl = GetKeyState(VK_CONTROL) < 0,
                             .alt = (message.lParam & AltHeld) != 0,

@@ -3,6 +3,7 @@
 #include "KeyCases.h"
 
 #include <cstdio>
+#include <string>
 
 int main()
 {
@@ -11,10 +12,11 @@ int main()
     for (std::size_t at = 0; at < cases.size(); ++at) {
         const KeyCase& c = cases[at];
         std::printf(R"(  {"state": "%s", "focus": "%s", "key": %d, "ctrl": %s, "alt": %s, "shift": %s, "route": %d, )"
-                    R"("after": "%s", "name": "%s"}%s)"
+                    R"("after": "%s", "repeats": %d, "focusAfter": %s, "name": "%s"}%s)"
                     "\n",
                     c.state, c.focus, c.key, c.held.ctrl ? "true" : "false", c.held.alt ? "true" : "false",
-                    c.held.shift ? "true" : "false", int(c.route), c.after, describe(c).c_str(),
+                    c.held.shift ? "true" : "false", int(c.route), c.after, c.repeats,
+                    c.focusAfter ? ("\"" + std::string(c.focusAfter) + "\"").c_str() : "null", describe(c).c_str(),
                     at + 1 < cases.size() ? "," : "");
     }
     std::printf("]\n");

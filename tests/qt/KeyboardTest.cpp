@@ -127,19 +127,52 @@ class QtKeys : public Keyboard, public KeyStage
 protected:
     TForm1& table() override { return *form; }
     ArrangedDeck& tableDeck() override { return random; }
-    std::optional<bool> press(int key, KeyModifiers held) override
+    // As X11 delivers keys: each event with the modifiers held before it, Shift+Tab as Backtab,
+    // and a held key's repeats as a release and a press that both say they repeat.
+    std::optional<bool> keyDown(int key, KeyModifiers held, bool repeat) override
+    {
+        const Qt::KeyboardModifiers modifiers = modifiersOf(heldAfter(held, key, false));
+        const int qtKey = key == KeyCode::Tab && held.shift ? Qt::Key_Backtab : qtKeyOf(key);
+        QWidget* receiver = target();
+        if (repeat)
+            QTest::simulateEvent(receiver, false, qtKey, modifiers, QString(), true);
+        PassedOnKeys probe;
+        receiver->installEventFilter(&probe);
+        QTest::simulateEvent(receiver, true, qtKey, modifiers, QString(), repeat);
+        receiver->removeEventFilter(&probe);
+        return probe.keys.contains(qtKey);
+    }
+    void keyUp(int key, KeyModifiers held) override
+    {
+        const int qtKey = key == KeyCode::Tab && held.shift ? Qt::Key_Backtab : qtKeyOf(key);
+        QTest::simulateEvent(target(), false, qtKey, modifiersOf(held), QString(), false);
+    }
+    static Qt::KeyboardModifiers modifiersOf(KeyModifiers held)
     {
         Qt::KeyboardModifiers modifiers;
         modifiers.setFlag(Qt::ControlModifier, held.ctrl);
         modifiers.setFlag(Qt::AltModifier, held.alt);
-        modifiers.setFlag(Qt::ShiftModifier, held.shift && key != KeyCode::Shift);
-        return Keyboard::press(qtKeyOf(key), modifiers);
+        modifiers.setFlag(Qt::ShiftModifier, held.shift);
+        return modifiers;
     }
 };
 
 TEST_F(QtKeys, EachKeyInEachStateBetweenHandsGoesWhereTheFormSendsIt)
 {
     playKeyCases(*this);
+}
+
+// X11's repeats of a held Shift each bring a release: none of them stands, the real release does.
+TEST_F(QtKeys, AHeldShiftStandsAtItsRealRelease)
+{
+    toDecision();
+    constexpr KeyModifiers held{.shift = true};
+    keyDown(KeyCode::Shift, held, false);
+    keyDown(KeyCode::Shift, held, true);
+    keyDown(KeyCode::Shift, held, true);
+    EXPECT_TRUE(shown("cmdStand"));
+    keyUp(KeyCode::Shift, held);
+    EXPECT_EQ(Keyboard::table(), QString(Ante) + " | ante 5 | account 95");
 }
 
 // Sees the key releases that reach a widget.

@@ -90,9 +90,25 @@ void FakeWindow::moveFocus(const std::string& to, const std::string& spokenName)
 
 bool FakeWindow::pressKey(int key, bool ctrl)
 {
-    if (!enabled)
-        return false;
-    return form.keyPressed(key, {.ctrl = ctrl}) == TForm::KeyRoute::Hook;
+    const KeyModifiers held{.ctrl = ctrl};
+    if (ctrl)
+        keyDown(KeyCode::Control, held);
+    const bool consumed = keyDown(key, held) == TForm::KeyRoute::Hook;
+    keyUp(key);
+    if (ctrl)
+        keyUp(KeyCode::Control);
+    return consumed;
+}
+
+TForm::KeyRoute FakeWindow::keyDown(int key, KeyModifiers held)
+{
+    return enabled ? form.keyPressed(key, held) : TForm::KeyRoute::Dropped;
+}
+
+void FakeWindow::keyUp(int key)
+{
+    if (enabled)
+        form.keyReleased(key);
 }
 
 void FakeWindow::click(Point at)

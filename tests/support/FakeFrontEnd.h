@@ -1,6 +1,6 @@
 #pragma once
 
-#include "FrontEnd.h"
+#include "Controls.h"
 #include "Region.h"
 
 #include <functional>
@@ -20,9 +20,13 @@ public:
     // As the window system asks: the whole client area painted, or a part of it.
     const PixelBuffer& repaint();
     const PixelBuffer& repaint(const Region& region);
-    // A key pressed on the window, by its key code, as a front-end reports it to the form. A window
-    // under a modal box takes no keys. Answers whether the key hook consumed it.
+    // A key pressed and released on the window, by its key code, with Ctrl held down around it when
+    // asked, as a front-end reports each to the form. A window under a modal box takes no keys.
+    // Answers whether the key hook consumed the key's press.
     bool pressKey(int key, bool ctrl = false);
+    // One key's press or release; a press answers where the form sent it.
+    TForm::KeyRoute keyDown(int key, KeyModifiers held);
+    void keyUp(int key);
     // A click of the mouse's left button at a point of the client area.
     void click(Point at);
 

@@ -39,6 +39,25 @@ const char* routeName(Route route)
     return "?";
 }
 
+// The modifier keys a case holds down before its key, in the order a player presses them.
+std::vector<int> modifierKeysOf(const KeyCase& keyCase)
+{
+    std::vector<int> keys;
+    if (keyCase.held.ctrl && keyCase.key != KeyCode::Control)
+        keys.push_back(KeyCode::Control);
+    if (keyCase.held.alt && keyCase.key != KeyCode::Alt)
+        keys.push_back(KeyCode::Alt);
+    if (keyCase.held.shift && keyCase.key != KeyCode::Shift)
+        keys.push_back(KeyCode::Shift);
+    return keys;
+}
+
+std::string focusName(const TForm1& table)
+{
+    const TControl* focused = table.focusedControl();
+    return focused ? focused->name() : "Table";
+}
+
 } // namespace
 
 const std::vector<KeyCase>& keyCases()
@@ -49,7 +68,8 @@ const std::vector<KeyCase>& keyCases()
         {"ante", "cmdAnteUp", KeyCode::Enter, None, Route::Hook, Decision},
         {"ante", "cmdAnteUp", KeyCode::Enter, Ctrl, Route::Hook, Decision},
         {"ante", "cmdAnteUp", KeyCode::Enter, Alt, Route::Hook, Decision},
-        {"ante", "cmdAnteUp", KeyCode::Shift, ShiftHeld, Route::Dropped, Ante100},
+        // Shift stands only released alone, where Stand shows.
+        {"ante", "cmdAnteUp", KeyCode::Shift, ShiftHeld, Route::Dropped, Ante100, 0, Route::System},
         {"ante", "cmdAnteUp", KeyCode::Space, None, Route::Hook, Ante100},
         {"ante", "cmdAnteUp", KeyCode::Up, None, Route::Hook, Ante10},
         {"ante", "cmdAnteUp", KeyCode::PageUp, None, Route::Hook, Ante10},
@@ -67,12 +87,19 @@ const std::vector<KeyCase>& keyCases()
         {"ante", "cmdAnteUp", KeyCode::Space, Alt, Route::WindowMenus, Ante100},
         {"ante", "cmdAnteUp", X, Alt, Route::WindowMenus, Ante100},
         // The table takes keys of its own, as the system has them: none plays.
-        {"ante", "Table", KeyCode::Shift, ShiftHeld, Route::System, Ante100},
+        {"ante", "Table", KeyCode::Shift, ShiftHeld, Route::System, Ante100, 0, Route::System},
         {"ante", "Table", A, None, Route::System, Ante100},
         {"ante", "Table", KeyCode::Enter, None, Route::Hook, Decision},
         {"decision", "cmdDouble", KeyCode::Enter, None, Route::Hook, BetAndLost},
         {"decision", "cmdStand", KeyCode::Enter, None, Route::Hook, BetAndLost},
-        {"decision", "cmdDouble", KeyCode::Shift, ShiftHeld, Route::Hook, StoodAndLost},
+        {"decision", "cmdDouble", KeyCode::Shift, ShiftHeld, Route::Hook, StoodAndLost, 0, Route::Hook},
+        {"decision", "cmdStand", KeyCode::Shift, ShiftHeld, Route::Hook, StoodAndLost, 0, Route::Hook},
+        // Held, it stands once, at its release.
+        {"decision", "cmdDouble", KeyCode::Shift, ShiftHeld, Route::Hook, StoodAndLost, 3, Route::Hook},
+        // Shift with another key is that key's: Stand is a Shift+Tab away from Bet and back.
+        {"decision", "cmdStand", KeyCode::Tab, ShiftHeld, Route::System, Decision, 0, {}, "cmdDouble"},
+        {"decision", "cmdDouble", N, {.ctrl = true, .shift = true}, Route::Dropped, Decision},
+        {"decision", "cmdDouble", KeyCode::F1, ShiftHeld, Route::Dropped, Decision},
         {"decision", "cmdDouble", KeyCode::Space, None, Route::Hook, Decision},
         {"decision", "cmdStand", KeyCode::Space, None, Route::Hook, Decision},
         {"decision", "cmdDouble", KeyCode::Up, None, Route::Hook, Decision},
@@ -80,7 +107,7 @@ const std::vector<KeyCase>& keyCases()
         {"decision", "cmdDouble", KeyCode::Right, None, Route::System, Decision},
         {"decision", "cmdDouble", N, Ctrl, Route::MenuEntry, Ante100},
         {"over", "Table", KeyCode::Enter, None, Route::Hook, Ante100},
-        {"over", "Table", KeyCode::Shift, ShiftHeld, Route::System, Over},
+        {"over", "Table", KeyCode::Shift, ShiftHeld, Route::System, Over, 0, Route::System},
         {"over", "Table", KeyCode::Space, None, Route::Hook, Over},
         {"over", "Table", KeyCode::Up, None, Route::Hook, Over},
         {"over", "Table", KeyCode::Down, None, Route::Hook, Over},
@@ -98,8 +125,17 @@ std::string describe(const KeyCase& keyCase)
         held += "Alt+";
     if (keyCase.held.shift && keyCase.key != KeyCode::Shift)
         held += "Shift+";
+    const std::string repeats = keyCase.repeats ? " held for " + std::to_string(keyCase.repeats) + " repeats" : "";
     return std::string(keyCase.state) + ", focus on " + keyCase.focus + ", key " + held + std::to_string(keyCase.key)
-           + " to " + routeName(keyCase.route);
+           + repeats + " to " + routeName(keyCase.route);
+}
+
+KeyModifiers heldAfter(KeyModifiers held, int key, bool down)
+{
+    held.ctrl = key == KeyCode::Control ? down : held.ctrl;
+    held.alt = key == KeyCode::Alt ? down : held.alt;
+    held.shift = key == KeyCode::Shift ? down : held.shift;
+    return held;
 }
 
 std::string tableInShort(const TForm1& table)
@@ -147,13 +183,34 @@ void playKeyCases(KeyStage& stage)
         SCOPED_TRACE(describe(keyCase));
         enterKeyCase(table, stage.tableDeck(), keyCase);
         chosen.clear();
+        const std::vector<int> modifiers = modifierKeysOf(keyCase);
+        KeyModifiers held{};
+        for (const int modifier : modifiers) {
+            held = heldAfter(held, modifier, true);
+            stage.keyDown(modifier, held, false);
+        }
         EXPECT_STREQ(routeName(table.keyRoute(keyCase.key, keyCase.held)), routeName(keyCase.route))
             << "asked before the key is served";
-        const std::optional<bool> reached = stage.press(keyCase.key, keyCase.held);
+        held = heldAfter(held, keyCase.key, true);
+        const std::optional<bool> reached = stage.keyDown(keyCase.key, held, false);
+        for (int repeat = 0; repeat < keyCase.repeats; ++repeat)
+            stage.keyDown(keyCase.key, held, true);
+        if (keyCase.released) {
+            EXPECT_STREQ(routeName(table.releaseRoute(keyCase.key)), routeName(*keyCase.released))
+                << "its release, asked before it is served";
+        }
+        stage.keyUp(keyCase.key, held);
+        held = heldAfter(held, keyCase.key, false);
+        for (auto modifier = modifiers.rbegin(); modifier != modifiers.rend(); ++modifier) {
+            stage.keyUp(*modifier, held);
+            held = heldAfter(held, *modifier, false);
+        }
         EXPECT_EQ(!chosen.empty(), keyCase.route == TForm::KeyRoute::MenuEntry) << chosen;
         if (reached) {
             EXPECT_EQ(*reached, keyCase.route == TForm::KeyRoute::System);
         }
         EXPECT_EQ(tableInShort(table), keyCase.after);
+        if (keyCase.focusAfter && stage.movesFocus())
+            EXPECT_EQ(focusName(table), keyCase.focusAfter);
     }
 }

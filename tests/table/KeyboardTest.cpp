@@ -37,28 +37,41 @@ protected:
 
 const std::string Ante = "Place ante to deal | cmdAnteUp labAnte UpDown";
 
+// The form's cases of keys, pressed as a front-end reports them: each key's press and release; a key
+// reaches the focused control where the form leaves it to the system.
+class FakeKeys : public Keyboard, public KeyStage
+{
+protected:
+    TForm1& table() override { return *form; }
+    ArrangedDeck& tableDeck() override { return random; }
+    std::optional<bool> keyDown(int key, KeyModifiers held, bool) override
+    {
+        return window().keyDown(key, held) == TForm::KeyRoute::System;
+    }
+    void keyUp(int key, KeyModifiers) override { window().keyUp(key); }
+    // No system here carries out the keys the form leaves to it.
+    bool movesFocus() const override { return false; }
+};
+
 // Where the form sends each key (the key hook, the menu, the system, or nowhere) and what the table
 // shows afterwards; the front-ends' tests play the same cases with their own real keys.
-TEST_F(Keyboard, EachKeyInEachStateBetweenHandsGoesWhereTheFormSendsIt)
+TEST_F(FakeKeys, EachKeyInEachStateBetweenHandsGoesWhereTheFormSendsIt)
 {
-    for (const KeyCase& c : keyCases()) {
-        SCOPED_TRACE(describe(c));
-        enterKeyCase(*form, random, c);
-        form->Howtoplay1->onClick = [] {};
-        EXPECT_EQ(form->keyPressed(c.key, c.held), c.route);
-        EXPECT_EQ(tableInShort(*form), c.after);
-    }
+    form->Howtoplay1->onClick = [] {};
+    playKeyCases(*this);
 }
 
 // A button that takes no keys of its own never sees a release but the modifier keys': its release
 // of Space would press it while the mouse holds it down.
 TEST_F(Keyboard, AReleaseReachesTheFocusedControlUnlessItIsAHandButton)
 {
-    struct Case { const char* focus; int key; bool reaches; };
+    using Route = TForm::KeyRoute;
+    struct Case { const char* focus; int key; Route route; };
     const Case cases[] = {
-        {"cmdAnteUp", KeyCode::Space, false}, {"cmdAnteUp", KeyCode::Enter, false}, {"cmdAnteUp", A, false},
-        {"cmdAnteUp", KeyCode::Shift, true},  {"cmdAnteUp", KeyCode::Alt, true},    {"cmdAnteUp", KeyCode::Control, true},
-        {"Table", KeyCode::Space, true},      {"Table", A, true},
+        {"cmdAnteUp", KeyCode::Space, Route::Dropped}, {"cmdAnteUp", KeyCode::Enter, Route::Dropped},
+        {"cmdAnteUp", A, Route::Dropped},              {"cmdAnteUp", KeyCode::Shift, Route::System},
+        {"cmdAnteUp", KeyCode::Alt, Route::System},    {"cmdAnteUp", KeyCode::Control, Route::System},
+        {"Table", KeyCode::Space, Route::System},      {"Table", A, Route::System},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.focus) + " " + std::to_string(c.key));
@@ -66,7 +79,63 @@ TEST_F(Keyboard, AReleaseReachesTheFocusedControlUnlessItIsAHandButton)
             form->setFocus();
         else
             form->find<TControl>(c.focus)->setFocus();
-        EXPECT_EQ(form->keyReleased(c.key), c.reaches);
+        EXPECT_EQ(form->releaseRoute(c.key), c.route);
+        EXPECT_EQ(form->keyReleased(c.key), c.route);
+    }
+}
+
+// Shift stands on its release alone, and only on the hand whose Stand showed at its press: not when
+// it was pressed before the deal, nor held across a hand settled by a click.
+TEST_F(Keyboard, ShiftStandsOnlyOnTheHandItWasPressedAt)
+{
+    window().keyDown(KeyCode::Shift, {.shift = true});
+    form->cmdAnteUp_Click();
+    window().keyUp(KeyCode::Shift);
+    EXPECT_TRUE(shown("cmdStand")) << "pressed before the deal";
+
+    window().keyDown(KeyCode::Shift, {.shift = true});
+    form->cmdDouble_Click();
+    form->cmdAnteUp_Click();
+    EXPECT_EQ(form->releaseRoute(KeyCode::Shift), TForm::KeyRoute::System);
+    window().keyUp(KeyCode::Shift);
+    EXPECT_TRUE(shown("cmdStand")) << "held across a hand settled by a click";
+
+    EXPECT_TRUE(window().pressKey(KeyCode::Shift));
+    EXPECT_FALSE(shown("cmdStand"));
+}
+
+// Shift stands only released alone: any other key pressed while it is held makes it a
+// combination, whichever is released first; a key held from before is no part of it.
+TEST_F(Keyboard, ShiftWithAnyOtherKeyNeverStands)
+{
+    constexpr int Shift = KeyCode::Shift, Tab = KeyCode::Tab, Ctrl = KeyCode::Control;
+    struct Step { int key; bool down; };
+    struct Case { const char* what; std::vector<Step> steps; bool stands; };
+    const Case cases[] = {
+        {"Shift, repeated", {{Shift, true}, {Shift, true}, {Shift, false}}, true},
+        {"Shift+Tab", {{Shift, true}, {Tab, true}, {Tab, false}, {Shift, false}}, false},
+        {"Shift+Tab, Shift released first", {{Shift, true}, {Tab, true}, {Shift, false}, {Tab, false}}, false},
+        // Tab went down before Shift, and no key while Shift was held.
+        {"Tab held, then Shift alone", {{Tab, true}, {Shift, true}, {Shift, false}, {Tab, false}}, true},
+        {"Tab held, then Shift+Tab", {{Tab, true}, {Shift, true}, {Tab, true}, {Shift, false}, {Tab, false}}, false},
+        {"Ctrl+Shift", {{Ctrl, true}, {Shift, true}, {Shift, false}, {Ctrl, false}}, false},
+        {"Shift+Ctrl", {{Shift, true}, {Ctrl, true}, {Ctrl, false}, {Shift, false}}, false},
+        {"Shift+Tab twice", {{Shift, true}, {Tab, true}, {Tab, false}, {Tab, true}, {Tab, false}, {Shift, false}},
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        form->StartGame(100);
+        toDecision();
+        KeyModifiers held{};
+        for (const Step& step : c.steps) {
+            held = heldAfter(held, step.key, step.down);
+            if (step.down)
+                window().keyDown(step.key, held);
+            else
+                window().keyUp(step.key);
+        }
+        EXPECT_EQ(!shown("cmdStand"), c.stands);
     }
 }
 
@@ -160,7 +229,8 @@ TEST_F(Keyboard, HeldKeysNeverEnterAHandTwice)
     EXPECT_EQ(deepest, 1);
     EXPECT_GT(random.shuffles, 1) << "the held Enter played through game over into a new game";
 
-    // A held Shift stands once.
+    // A held Shift stands once, at its release, and a Shift pressed again during the hand's waits
+    // stands on nothing.
     clock.onWait = nullptr;
     form->StartGame(100);
     press(KeyCode::Enter);
@@ -171,7 +241,10 @@ TEST_F(Keyboard, HeldKeysNeverEnterAHandTwice)
         press(KeyCode::Shift);
     };
     clock.waits = 0;
-    press(KeyCode::Shift);
+    for (int repeat = 0; repeat < 5; ++repeat)
+        window().keyDown(KeyCode::Shift, {.shift = true});
+    EXPECT_EQ(stands, 0);
+    window().keyUp(KeyCode::Shift);
     press(KeyCode::Shift);
     EXPECT_EQ(stands, 1);
     EXPECT_EQ(account(), 95);

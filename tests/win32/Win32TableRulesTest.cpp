@@ -53,19 +53,31 @@ protected:
 
     TForm1& table() override { return *form; }
     ArrangedDeck& tableDeck() override { return random; }
-    std::optional<bool> press(int key, KeyModifiers held) override
+    // As the keyboard sends keys: the modifiers' state as each message arrives, WM_SYS* while Alt
+    // is held (Alt's own release after another key is a plain WM_KEYUP), the context bit for Alt,
+    // the previous state's bit on a repeat and a release.
+    std::optional<bool> keyDown(int key, KeyModifiers held, bool repeat) override
     {
-        // Key data as the keyboard sends it: the context bit for Alt, and the release's bits.
-        const LPARAM alt = held.alt ? LPARAM(1) << 29 : 0;
         holdModifiers(held);
-        HWND focus = GetFocus();
-        PostMessageW(focus, held.alt ? WM_SYSKEYDOWN : WM_KEYDOWN, WPARAM(key), 1 | alt);
-        PostMessageW(focus, held.alt ? WM_SYSKEYUP : WM_KEYUP, WPARAM(key), LPARAM(0xC0000001) | alt);
-        serve();
-        holdModifiers({});
+        const bool system = held.alt && !held.ctrl;
+        post(system ? WM_SYSKEYDOWN : WM_KEYDOWN, key, 1 | (held.alt ? AltBit : 0) | (repeat ? WasDownBit : 0));
         // What a control does with a key is the system's own: which got one is not told here.
         return std::nullopt;
     }
+    void keyUp(int key, KeyModifiers held) override
+    {
+        const KeyModifiers after = heldAfter(held, key, false);
+        holdModifiers(after);
+        const bool system = after.alt && !after.ctrl;
+        post(system ? WM_SYSKEYUP : WM_KEYUP, key, LPARAM(0xC0000001) | (after.alt ? AltBit : 0));
+    }
+    void post(UINT message, int key, LPARAM data)
+    {
+        PostMessageW(GetFocus(), message, WPARAM(key), data);
+        serve();
+    }
+    static constexpr LPARAM AltBit = LPARAM(1) << 29;
+    static constexpr LPARAM WasDownBit = LPARAM(1) << 30;
 
     LPARAM devicePoint(Point logical) const
     {

@@ -19,12 +19,24 @@ const CarriedOut = new Set([9, 13, 27, 32, 37, 38, 39, 40]);
 // Playwright's names for KeyCodes.h's codes; Other is a key with no code of the game's.
 const KeyNames = { 0: 'Backquote', 9: 'Tab', 13: 'Enter', 16: 'Shift', 27: 'Escape', 32: 'Space', 33: 'PageUp',
                    34: 'PageDown', 37: 'ArrowLeft', 38: 'ArrowUp', 39: 'ArrowRight', 40: 'ArrowDown', 112: 'F1' };
+function heldNames(c) {
+  return [c.ctrl && 'Control', c.alt && 'Alt', c.shift && c.key !== 16 && 'Shift'].filter(Boolean);
+}
 function keyName(c) {
-  const held = [c.ctrl && 'Control', c.alt && 'Alt', c.shift && c.key !== 16 && 'Shift'].filter(Boolean);
-  return [...held, keyCode(c)].join('+');
+  return [...heldNames(c), keyCode(c)].join('+');
 }
 function keyCode(c) {
   return KeyNames[c.key] || `Key${String.fromCharCode(c.key)}`;
+}
+
+// The case's keys as a player presses them; a held key's repeats are presses of a key already down.
+async function press(table, c) {
+  if (!c.repeats) return table.key(keyName(c));
+  const keyboard = table.page.keyboard;
+  for (const held of heldNames(c)) await keyboard.down(held);
+  for (let press = 0; press <= c.repeats; ++press) await keyboard.down(keyCode(c));
+  await keyboard.up(keyCode(c));
+  for (const held of heldNames(c).reverse()) await keyboard.up(held);
 }
 
 // tableInShort(): message | shown hand controls | ante | account.
@@ -73,8 +85,10 @@ test('the table window\'s keys, pressed in the browser: what the table shows aft
       // has settled on a busy machine, so that one is waited for.
       const opensHelp = c.key === 112 && c.route === MenuEntry;
       const helpOpened = opensHelp ? table.context.waitForEvent('page', { timeout: 30000 }) : null;
-      await table.key(keyName(c));
-      assert.strictEqual(inShort(await settled(table)), c.after);
+      await press(table, c);
+      const after = await settled(table);
+      assert.strictEqual(inShort(after), c.after);
+      if (c.focusAfter) assert.strictEqual(after.focus, c.focusAfter, 'the focus afterwards');
       if (!CarriedOut.has(c.key)) {
         const kept = await table.page.evaluate((code) => window.keptFromBrowser[code], keyCode(c));
         assert.strictEqual(kept, c.route !== System, 'kept from the browser');
