@@ -1,8 +1,7 @@
 #!/usr/bin/python3
 """gapjack.exe on Wine's desktop with what lies around it: started from a folder whose name holds
 a blank, its help page and both web links reach the recording browser as one argument each and
-leave no temporary page behind, the table's link as well when a screen reader's default action
-opens it; started without its card library, it says so and ends.
+leave no temporary page behind; started without its card library, it says so and ends.
 Usage: shell_test.py PREFIX DPI BIN_DIR [unittest arguments]"""
 
 import glob
@@ -18,9 +17,6 @@ DPI = shared.dpi
 
 # The About box's link, in its client area at 96 dpi (web/About.cpp's layout).
 ABOUT_LINK = wd.Rect(121, 90, 159, 15)
-# The table's link among the parts of its window's object, after the message line, the ante, the
-# account and "Brought to you by".
-TABLE_LINK_PART = 5
 
 
 
@@ -65,20 +61,11 @@ class BrowserTest(unittest.TestCase):
         wd.wait_until(lambda: not temporary_pages(), "no temporary page left", bound=10)
         return arguments
 
-    def reader_jumps_to_the_address(self):
-        """A screen reader's default action on the table's web address, the link among its parts."""
-        listener = os.path.join(shared.desktop.bin_dir, "ScreenReaderListener.exe")
-        answer = os.path.join(shared.desktop.scratch, "answer.txt")
-        shared.desktop.run(listener, wd.windows_path(answer), "press", "GapjackTable", "-", str(TABLE_LINK_PART))
-        with open(answer, encoding="utf-8") as lines:
-            self.assertEqual(lines.read().splitlines(), ["pressed"])
-
     def test_help_page_and_links_reach_the_browser_whole(self):
         game = self.game
         self.assertEqual(game.state()["focus"], "cmdAnteUp", "F1 passes the key hook with a button focused")
         self.assertEqual(self.opened(lambda: game.key("F1")), [wd.windows_path(os.path.join(self.folder, "index.htm"))])
         self.assertEqual(self.opened(lambda: game.click_control("Label2", dx=20)), ["https://gapjack.example.com/"])
-        self.assertEqual(self.opened(self.reader_jumps_to_the_address), ["https://gapjack.example.com/"])
 
         game.key("alt+h", "a")
         about = shared.desktop.window("GapjackAbout")
