@@ -190,7 +190,7 @@ std::unique_ptr<LabelPeer> QtControls::createLabel(TLabel& owner, const LabelDes
         TForm& form = owner.owner();
         label = new LinkLabel(
             parent_, [&form](QPoint at) { form.mousePressed(fromQt(at)); },
-            [&form](QPoint at) { form.mouseReleased(fromQt(at)); });
+            [&form](QPoint at) { form.mouseReleased(fromQt(at)); }, [&owner] { owner.activate(); });
     } else {
         label = new QLabel(parent_);
     }

@@ -106,6 +106,12 @@ void TLabel::click()
         onClick();
 }
 
+void TLabel::activate()
+{
+    if (link_ && isVisible())
+        click();
+}
+
 // --- TButton
 
 TButton::TButton(TForm& owner, const ButtonDesign& design)

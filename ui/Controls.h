@@ -100,6 +100,9 @@ public:
     bool isLink() const { return link_; }
     // A click on the label.
     void click();
+    // Assistive technology's default action: a shown link is clicked, as by the mouse; other
+    // labels have none.
+    void activate();
     std::function<void()> onClick;
 
 private:

@@ -1,6 +1,7 @@
 #include "AccessibleWindow.h"
 
 #include "WideText.h"
+#include "Win32FrontEnd.h"
 
 #include <utility>
 
@@ -24,13 +25,19 @@ HRESULT textAnswer(const std::wstring& text, BSTR* answer)
     return text.empty() ? S_FALSE : (*answer ? S_OK : E_OUTOFMEMORY);
 }
 
+// Another object's answer for itself: the standard object's, or a child window's own.
+template <typename Call> HRESULT ask(IAccessible* object, Call call)
+{
+    return object ? call(object, childVariant(CHILDID_SELF)) : E_FAIL;
+}
+
 // A child window's own object, which answers for it.
 template <typename Call> HRESULT forward(HWND window, Call call)
 {
     IAccessible* object = nullptr;
     if (FAILED(AccessibleObjectFromWindow(window, DWORD(OBJID_WINDOW), __uuidof(IAccessible), reinterpret_cast<void**>(&object))))
         return E_FAIL;
-    const HRESULT result = call(object, childVariant(CHILDID_SELF));
+    const HRESULT result = ask(object, call);
     object->Release();
     return result;
 }
@@ -53,9 +60,15 @@ bool contains(const RECT& box, POINT at)
 
 } // namespace
 
-AccessibleWindow::AccessibleWindow(HWND window, long role, bool focusable)
-    : window_(window), role_(role), focusable_(focusable)
+AccessibleWindow::AccessibleWindow(HWND window, long role, bool focusable, Win32FrontEnd& frontEnd)
+    : window_(window), frontEnd_(frontEnd), role_(role), focusable_(focusable)
 {
+}
+
+AccessibleWindow::~AccessibleWindow()
+{
+    if (standard_)
+        standard_->Release();
 }
 
 // --- The owner's side
@@ -146,6 +159,8 @@ void AccessibleWindow::disconnect()
         return;
     window_ = nullptr;
     parts_.clear();
+    if (IAccessible* standard = std::exchange(standard_, nullptr))
+        standard->Release();
     CoDisconnectObject(this, 0);
 }
 
@@ -156,6 +171,14 @@ void AccessibleWindow::tell(DWORD event, long part) const
 }
 
 // --- Finding what a child id names
+
+IAccessible* AccessibleWindow::standard()
+{
+    if (!standard_ && window_ &&
+        FAILED(CreateStdAccessibleObject(window_, OBJID_CLIENT, __uuidof(IAccessible), reinterpret_cast<void**>(&standard_))))
+        standard_ = nullptr;
+    return standard_;
+}
 
 std::vector<HWND> AccessibleWindow::childWindows() const
 {
@@ -228,34 +251,50 @@ HRESULT AccessibleWindow::GetTypeInfoCount(UINT* count)
     return S_OK;
 }
 
-HRESULT AccessibleWindow::GetTypeInfo(UINT, LCID, ITypeInfo**)
+HRESULT AccessibleWindow::GetTypeInfo(UINT, LCID, ITypeInfo** info)
 {
+    if (info)
+        *info = nullptr;
     return E_NOTIMPL;
 }
 
-HRESULT AccessibleWindow::GetIDsOfNames(REFIID, LPOLESTR*, UINT, LCID, DISPID*)
+HRESULT AccessibleWindow::GetIDsOfNames(REFIID, LPOLESTR*, UINT count, LCID, DISPID* ids)
 {
+    for (UINT i = 0; ids && i < count; ++i)
+        ids[i] = DISPID_UNKNOWN;
     return E_NOTIMPL;
 }
 
-HRESULT AccessibleWindow::Invoke(DISPID, REFIID, LCID, WORD, DISPPARAMS*, VARIANT*, EXCEPINFO*, UINT*)
+HRESULT AccessibleWindow::Invoke(DISPID, REFIID, LCID, WORD, DISPPARAMS*, VARIANT* result, EXCEPINFO* exception,
+                                 UINT* argumentError)
 {
+    if (result)
+        VariantInit(result);
+    if (exception)
+        *exception = {};
+    if (argumentError)
+        *argumentError = 0;
     return E_NOTIMPL;
 }
 
 // --- IAccessible
 
-HRESULT AccessibleWindow::textOf(const VARIANT& child, const std::wstring& own, std::wstring Part::*ofPart, BSTR* answer,
-                                 TextGetter ofWindow)
+HRESULT AccessibleWindow::textOf(const VARIANT& child, const std::wstring* own, std::wstring Part::*ofPart, BSTR* answer,
+                                 TextGetter getter)
 {
+    if (!answer)
+        return E_POINTER;
+    *answer = nullptr;
     const Target found = target(child);
     switch (found.kind) {
     case Target::Self:
-        return textAnswer(own, answer);
+        if (!own)
+            return ask(standard(), [&](IAccessible* object, VARIANT self) { return (object->*getter)(self, answer); });
+        return textAnswer(*own, answer);
     case Target::OfPart:
         return textAnswer(ofPart ? found.part->*ofPart : std::wstring(), answer);
     case Target::OfWindow:
-        return forward(found.window, [&](IAccessible* object, VARIANT self) { return (object->*ofWindow)(self, answer); });
+        return forward(found.window, [&](IAccessible* object, VARIANT self) { return (object->*getter)(self, answer); });
     case Target::None:
         break;
     }
@@ -305,17 +344,18 @@ HRESULT AccessibleWindow::get_accChild(VARIANT child, IDispatch** object)
 
 HRESULT AccessibleWindow::get_accName(VARIANT child, BSTR* name)
 {
-    return textOf(child, name_, &Part::name, name, &IAccessible::get_accName);
+    return textOf(child, &name_, &Part::name, name, &IAccessible::get_accName);
 }
 
 HRESULT AccessibleWindow::get_accValue(VARIANT child, BSTR* value)
 {
-    return textOf(child, {}, &Part::value, value, &IAccessible::get_accValue);
+    static const std::wstring none;
+    return textOf(child, &none, &Part::value, value, &IAccessible::get_accValue);
 }
 
 HRESULT AccessibleWindow::get_accDescription(VARIANT child, BSTR* description)
 {
-    return textOf(child, description_, nullptr, description, &IAccessible::get_accDescription);
+    return textOf(child, &description_, nullptr, description, &IAccessible::get_accDescription);
 }
 
 HRESULT AccessibleWindow::get_accRole(VARIANT child, VARIANT* role)
@@ -373,23 +413,35 @@ HRESULT AccessibleWindow::get_accState(VARIANT child, VARIANT* state)
     return S_OK;
 }
 
-HRESULT AccessibleWindow::get_accHelp(VARIANT, BSTR* help)
+HRESULT AccessibleWindow::get_accHelp(VARIANT child, BSTR* help)
 {
-    return textAnswer({}, help);
+    return textOf(child, nullptr, nullptr, help, &IAccessible::get_accHelp);
 }
 
-HRESULT AccessibleWindow::get_accHelpTopic(BSTR* file, VARIANT, LONG* topic)
+HRESULT AccessibleWindow::get_accHelpTopic(BSTR* file, VARIANT child, LONG* topic)
 {
-    if (file)
-        *file = nullptr;
-    if (topic)
-        *topic = 0;
-    return S_FALSE;
+    if (!file || !topic)
+        return E_POINTER;
+    *file = nullptr;
+    *topic = 0;
+    const Target found = target(child);
+    const auto call = [&](IAccessible* object, VARIANT self) { return object->get_accHelpTopic(file, self, topic); };
+    switch (found.kind) {
+    case Target::Self:
+        return ask(standard(), call);
+    case Target::OfPart:
+        return S_FALSE;
+    case Target::OfWindow:
+        return forward(found.window, call);
+    case Target::None:
+        break;
+    }
+    return E_INVALIDARG;
 }
 
-HRESULT AccessibleWindow::get_accKeyboardShortcut(VARIANT, BSTR* shortcut)
+HRESULT AccessibleWindow::get_accKeyboardShortcut(VARIANT child, BSTR* shortcut)
 {
-    return textAnswer({}, shortcut);
+    return textOf(child, nullptr, nullptr, shortcut, &IAccessible::get_accKeyboardShortcut);
 }
 
 HRESULT AccessibleWindow::get_accFocus(VARIANT* child)
@@ -412,23 +464,42 @@ HRESULT AccessibleWindow::get_accFocus(VARIANT* child)
 
 HRESULT AccessibleWindow::get_accSelection(VARIANT* children)
 {
-    if (children)
-        VariantInit(children);
-    return S_FALSE;
+    if (!children)
+        return E_POINTER;
+    VariantInit(children);
+    if (!window_)
+        return E_FAIL;
+    return ask(standard(), [children](IAccessible* object, VARIANT) { return object->get_accSelection(children); });
 }
 
 HRESULT AccessibleWindow::get_accDefaultAction(VARIANT child, BSTR* action)
 {
-    return textOf(child, {}, &Part::actionWord, action, &IAccessible::get_accDefaultAction);
+    return textOf(child, nullptr, &Part::actionWord, action, &IAccessible::get_accDefaultAction);
 }
 
-HRESULT AccessibleWindow::accSelect(LONG, VARIANT)
+HRESULT AccessibleWindow::accSelect(LONG flags, VARIANT child)
 {
-    return DISP_E_MEMBERNOTFOUND;
+    const Target found = target(child);
+    const auto call = [flags](IAccessible* object, VARIANT self) { return object->accSelect(flags, self); };
+    switch (found.kind) {
+    case Target::Self:
+        return ask(standard(), call);
+    case Target::OfPart:
+        // The parts can be neither selected nor focused.
+        return DISP_E_MEMBERNOTFOUND;
+    case Target::OfWindow:
+        return forward(found.window, call);
+    case Target::None:
+        break;
+    }
+    return E_INVALIDARG;
 }
 
 HRESULT AccessibleWindow::accLocation(LONG* left, LONG* top, LONG* width, LONG* height, VARIANT child)
 {
+    for (LONG* measure : {left, top, width, height})
+        if (measure)
+            *measure = 0;
     if (!left || !top || !width || !height)
         return E_POINTER;
     const Target found = target(child);
@@ -464,6 +535,9 @@ HRESULT AccessibleWindow::accNavigate(LONG direction, VARIANT start, VARIANT* en
     const Target from = target(start);
     if (from.kind == Target::None)
         return E_INVALIDARG;
+    // From the client area to the frame's other parts (the title bar, the menu bar), as any window.
+    if (from.kind == Target::Self && direction != NAVDIR_FIRSTCHILD && direction != NAVDIR_LASTCHILD)
+        return ask(standard(), [direction, end](IAccessible* object, VARIANT self) { return object->accNavigate(direction, self, end); });
     const long count = childCount();
     long id = 0;
     if (from.kind == Target::Self && direction == NAVDIR_FIRSTCHILD)
@@ -520,7 +594,7 @@ HRESULT AccessibleWindow::accDoDefaultAction(VARIANT child)
     const Target found = target(child);
     switch (found.kind) {
     case Target::Self:
-        return DISP_E_MEMBERNOTFOUND;
+        return ask(standard(), [](IAccessible* object, VARIANT self) { return object->accDoDefaultAction(self); });
     case Target::OfPart: {
         if (!found.part->action)
             return DISP_E_MEMBERNOTFOUND;
@@ -528,8 +602,10 @@ HRESULT AccessibleWindow::accDoDefaultAction(VARIANT child)
             return E_FAIL;
         // A copy: the action may change the parts.
         const std::function<void()> action = found.part->action;
-        action();
-        return S_OK;
+        return frontEnd_.guarded(E_FAIL, [&] {
+            action();
+            return S_OK;
+        });
     }
     case Target::OfWindow:
         return forward(found.window, [](IAccessible* object, VARIANT self) { return object->accDoDefaultAction(self); });
@@ -539,12 +615,30 @@ HRESULT AccessibleWindow::accDoDefaultAction(VARIANT child)
     return E_INVALIDARG;
 }
 
-HRESULT AccessibleWindow::put_accName(VARIANT, BSTR)
+HRESULT AccessibleWindow::putText(const VARIANT& child, BSTR text, TextSetter setter)
 {
-    return DISP_E_MEMBERNOTFOUND;
+    const Target found = target(child);
+    const auto call = [&](IAccessible* object, VARIANT self) { return (object->*setter)(self, text); };
+    switch (found.kind) {
+    case Target::Self:
+        return ask(standard(), call);
+    case Target::OfPart:
+        // The parts' texts are the program's own.
+        return DISP_E_MEMBERNOTFOUND;
+    case Target::OfWindow:
+        return forward(found.window, call);
+    case Target::None:
+        break;
+    }
+    return E_INVALIDARG;
 }
 
-HRESULT AccessibleWindow::put_accValue(VARIANT, BSTR)
+HRESULT AccessibleWindow::put_accName(VARIANT child, BSTR name)
 {
-    return DISP_E_MEMBERNOTFOUND;
+    return putText(child, name, &IAccessible::put_accName);
+}
+
+HRESULT AccessibleWindow::put_accValue(VARIANT child, BSTR value)
+{
+    return putText(child, value, &IAccessible::put_accValue);
 }

@@ -8,11 +8,17 @@
 #include <string>
 #include <vector>
 
+class Win32FrontEnd;
+
 // A window's client area as assistive technology sees it, answered by the window itself to
 // WM_GETOBJECT: a role and a name of its own, the parts that the window draws without windows of
 // their own as simple children (child ids 1, 2, … in the order they were added), and the child
 // windows after them, each as the system tells it. A part's changes are told with events that
-// carry its child id, so that a screen reader knows which part changed.
+// carry its child id, so that a screen reader knows which part changed. What it does not answer of
+// the window itself (moving to the frame's other parts, selection, help, a keyboard shortcut), the
+// system's standard object for the client area answers, as it would for any window; a child
+// window's own object answers for that window. The parts' actions run guarded as the window
+// procedures are, and every out pointer is cleared when a call fails.
 //
 // Made with one reference, which its owner lets go once it has disconnected it.
 class AccessibleWindow final : public IAccessible
@@ -21,7 +27,7 @@ public:
     // Where a part lies in the client area, in device pixels, asked for at each query.
     using Place = std::function<RECT()>;
 
-    AccessibleWindow(HWND window, long role, bool focusable);
+    AccessibleWindow(HWND window, long role, bool focusable, Win32FrontEnd& frontEnd);
     AccessibleWindow(const AccessibleWindow&) = delete;
     AccessibleWindow& operator=(const AccessibleWindow&) = delete;
 
@@ -34,7 +40,8 @@ public:
     void setPartName(long id, const std::string& name);
     void setPartValue(long id, const std::string& value);
     void setPartShown(long id, bool shown);
-    // What a reader's "press" does on the part, and the word it gives the action.
+    // What a reader's default action ("press" on a button, "jump" on a link) does on the part, and
+    // the word it gives the action.
     void setPartAction(long id, const std::string& word, std::function<void()> action);
     // The part's words are news: a live region's change, which screen readers speak whatever has the focus.
     void liveRegionChanged(long part);
@@ -79,7 +86,7 @@ public:
     HRESULT STDMETHODCALLTYPE put_accValue(VARIANT child, BSTR value) override;
 
 private:
-    ~AccessibleWindow() = default;
+    ~AccessibleWindow();
 
     struct Part
     {
@@ -103,10 +110,16 @@ private:
     Part* part(long id);
     // Changes a text, and tells of it where it changed.
     void changeText(std::wstring& text, const std::string& to, DWORD event, long child);
-    // A text of the window, of a part, or of a child window as its own object tells it.
+    // A text of the window (the standard object's where it has none of its own), of a part, or of
+    // a child window as its own object tells it.
     using TextGetter = HRESULT (STDMETHODCALLTYPE IAccessible::*)(VARIANT, BSTR*);
-    HRESULT textOf(const VARIANT& child, const std::wstring& own, std::wstring Part::*ofPart, BSTR* answer,
-                   TextGetter ofWindow);
+    HRESULT textOf(const VARIANT& child, const std::wstring* own, std::wstring Part::*ofPart, BSTR* answer,
+                   TextGetter getter);
+    // A text set by a client: the standard object's for the window, a child window's own for it.
+    using TextSetter = HRESULT (STDMETHODCALLTYPE IAccessible::*)(VARIANT, BSTR);
+    HRESULT putText(const VARIANT& child, BSTR text, TextSetter setter);
+    // The system's standard object for the client area, made at its first use.
+    IAccessible* standard();
     std::vector<HWND> childWindows() const;
     long childCount() const;
     RECT screenRect(RECT client) const;
@@ -114,6 +127,8 @@ private:
 
     LONG references_ = 1;
     HWND window_;
+    Win32FrontEnd& frontEnd_;
+    IAccessible* standard_ = nullptr;
     long role_;
     bool focusable_;
     std::wstring name_;

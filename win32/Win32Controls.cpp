@@ -42,13 +42,15 @@ long labelRole(const LabelDesign& design)
 
 } // namespace
 
-WindowlessLabel::WindowlessLabel(Win32Form& form, const LabelDesign& design)
+WindowlessLabel::WindowlessLabel(Win32Form& form, TLabel& label, const LabelDesign& design)
     : form_(form), design_(design), caption_(wideFromUtf8(design.caption)),
       colour_(design.colour), fontColour_(design.fontColour),
       transparent_(design.transparent), bounds_(design.bounds)
 {
     bounds_ = fitted();
     part_ = form.accessible().addPart(labelRole(design), [this] { return deviceRect(bounds_, form_.dpi()); });
+    if (design.link)
+        form.accessible().setPartAction(part_, "Jump", [&label] { label.activate(); });
     tellName();
 }
 
@@ -257,7 +259,7 @@ RECT arrowHalf(HWND stepper, bool upper)
 
 StepperControl::StepperControl(Win32Form& form, HWND window, const UpDownDesign& design, TUpDown& upDown)
     : ChildControl(form, window, design.bounds),
-      accessible_(new AccessibleWindow(window, ROLE_SYSTEM_SPINBUTTON, false))
+      accessible_(new AccessibleWindow(window, ROLE_SYSTEM_SPINBUTTON, false, form.frontEnd()))
 {
     const long up = accessible_->addPart(ROLE_SYSTEM_PUSHBUTTON, [window] { return arrowHalf(window, true); });
     const long down = accessible_->addPart(ROLE_SYSTEM_PUSHBUTTON, [window] { return arrowHalf(window, false); });

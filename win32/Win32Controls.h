@@ -8,18 +8,20 @@
 #include <string>
 
 class AccessibleWindow;
+class TLabel;
 class TUpDown;
 class Win32Form;
 
 // A label the window draws itself over its surface (DrawTextW), as the labels of the library the
 // table was designed on do: transparent ones show the table through them, and a changed caption is
 // drawn over the surface afresh, so no old text stays behind. Assistive technology sees it as a part
-// of its window's object: static text with its name (or its caption), a link, or the message line,
-// a status bar that holds the last announcement as its name and the line in words as its value.
+// of its window's object: static text with its name (or its caption), a link that a reader's default
+// action clicks as the mouse does, or the message line, a status bar that holds the last
+// announcement as its name and the line in words as its value.
 class WindowlessLabel : public LabelPeer
 {
 public:
-    WindowlessLabel(Win32Form& form, const LabelDesign& design);
+    WindowlessLabel(Win32Form& form, TLabel& label, const LabelDesign& design);
     ~WindowlessLabel() override;
 
     void setShown(bool shown) override;

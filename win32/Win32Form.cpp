@@ -127,7 +127,7 @@ Win32Form::Win32Form(Win32FrontEnd& frontEnd, TForm& form, const FormDesign& des
         throw std::runtime_error("The window \"" + std::string(design.name) + "\" could not be made");
     // The table says nothing of itself, for it holds the focus only while cards are dealt; a dialog
     // box is named by its title.
-    accessible_ = new AccessibleWindow(window_, dialog ? ROLE_SYSTEM_DIALOG : ROLE_SYSTEM_PANE, true);
+    accessible_ = new AccessibleWindow(window_, dialog ? ROLE_SYSTEM_DIALOG : ROLE_SYSTEM_PANE, true, frontEnd_);
     if (dialog)
         accessible_->setName(design.caption);
     dpi_ = dpiOf(window_);
@@ -157,7 +157,7 @@ Win32Form::~Win32Form()
 
 std::unique_ptr<LabelPeer> Win32Form::createLabel(TLabel& label, const LabelDesign& design)
 {
-    auto peer = std::make_unique<WindowlessLabel>(*this, design);
+    auto peer = std::make_unique<WindowlessLabel>(*this, label, design);
     labels_.push_back(peer.get());
     placed_.push_back({design.name, nullptr, &label});
     return peer;
@@ -611,123 +611,120 @@ bool Win32Form::command(WORD id, WORD code)
 
 LRESULT Win32Form::handle(UINT message, WPARAM wParam, LPARAM lParam)
 {
-    try {
-        switch (message) {
-        case WM_PAINT:
-            paint();
+    return frontEnd_.guarded(LRESULT(0), [&] { return respond(message, wParam, lParam); });
+}
+
+LRESULT Win32Form::respond(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    switch (message) {
+    case WM_PAINT:
+        paint();
+        return 0;
+    case WM_ERASEBKGND:
+        // The paint covers every pixel.
+        return 1;
+    case WM_GETOBJECT:
+        if (const LRESULT answer = accessible_ ? accessible_->answer(wParam, lParam) : 0)
+            return answer;
+        break;
+    case WM_CLOSE:
+        closeRequested();
+        return 0;
+    case WM_COMMAND:
+        if (command(LOWORD(wParam), HIWORD(wParam)))
             return 0;
-        case WM_ERASEBKGND:
-            // The paint covers every pixel.
-            return 1;
-        case WM_GETOBJECT:
-            if (const LRESULT answer = accessible_ ? accessible_->answer(wParam, lParam) : 0)
-                return answer;
-            break;
-        case WM_CLOSE:
+        if (isDialog() && (LOWORD(wParam) == IDCANCEL)) {
+            // Escape closes the box, as its OK button does.
             closeRequested();
             return 0;
-        case WM_COMMAND:
-            if (command(LOWORD(wParam), HIWORD(wParam)))
-                return 0;
-            if (isDialog() && (LOWORD(wParam) == IDCANCEL)) {
-                // Escape closes the box, as its OK button does.
-                closeRequested();
-                return 0;
+        }
+        break;
+    case WM_NOTIFY: {
+        const auto* header = reinterpret_cast<const NMHDR*>(lParam);
+        if (header->code == UDN_DELTAPOS) {
+            const auto stepper = steppers_.find(header->hwndFrom);
+            if (stepper != steppers_.end()) {
+                const int delta = reinterpret_cast<const NMUPDOWN*>(lParam)->iDelta;
+                TUpDown* upDown = stepper->second;
+                upDown->userStep(delta > 0 ? +1 : -1);
             }
+            // The native position never moves.
+            return TRUE;
+        }
+        break;
+    }
+    case WM_TIMER: {
+        const auto timer = timers_.find(wParam);
+        if (timer == timers_.end())
             break;
-        case WM_NOTIFY: {
-            const auto* header = reinterpret_cast<const NMHDR*>(lParam);
-            if (header->code == UDN_DELTAPOS) {
-                const auto stepper = steppers_.find(header->hwndFrom);
-                if (stepper != steppers_.end()) {
-                    const int delta = reinterpret_cast<const NMUPDOWN*>(lParam)->iDelta;
-                    TUpDown* upDown = stepper->second;
-                    upDown->userStep(delta > 0 ? +1 : -1);
-                }
-                // The native position never moves.
+        ++timerTicks_;
+        timer->second->tick();
+        frontEnd_.stateMayHaveChanged();
+        return 0;
+    }
+    case DM_GETDEFID:
+        if (isDialog()) {
+            for (const Child& child : children_)
+                if (GetWindowLongW(child.window, GWL_STYLE) & BS_DEFPUSHBUTTON)
+                    return MAKELRESULT(GetDlgCtrlID(child.window), DC_HASDEFID);
+        }
+        return 0;
+    case WM_NEXTDLGCTL: {
+        // Tab and the arrows, from the dialog keys; a window that is no dialog box moves the
+        // focus itself. Never onto a stepper, where it would not show: the stepper's keys are
+        // the table's own, through the key hook.
+        HWND next = lParam ? reinterpret_cast<HWND>(wParam)
+                           : GetNextDlgTabItem(window_, GetFocus() == window_ ? nullptr : GetFocus(), wParam != 0);
+        if (next && next != window_ && !steppers_.count(next)) {
+            focusWanted_ = next;
+            SetFocus(next);
+        }
+        return 0;
+    }
+    case WM_ACTIVATE:
+        if (LOWORD(wParam) == WA_INACTIVE) {
+            HWND focused = GetFocus();
+            if (focused && (focused == window_ || IsChild(window_, focused)))
+                focusWanted_ = focused;
+        } else if (!HIWORD(wParam)) {
+            restoreFocus();
+        }
+        return 0;
+    case WM_SETCURSOR:
+        if (LOWORD(lParam) == HTCLIENT && reinterpret_cast<HWND>(wParam) == window_) {
+            POINT at{};
+            GetCursorPos(&at);
+            ScreenToClient(window_, &at);
+            if (form_.linkAt(logicalPoint(MAKELPARAM(at.x, at.y)))) {
+                SetCursor(LoadCursorW(nullptr, IDC_HAND));
                 return TRUE;
             }
-            break;
         }
-        case WM_TIMER: {
-            const auto timer = timers_.find(wParam);
-            if (timer == timers_.end())
-                break;
-            ++timerTicks_;
-            timer->second->tick();
-            frontEnd_.stateMayHaveChanged();
-            return 0;
+        break;
+    case WM_LBUTTONDOWN:
+        form_.mousePressed(logicalPoint(lParam));
+        break;
+    case WM_LBUTTONUP:
+        form_.mouseReleased(logicalPoint(lParam));
+        break;
+    case WM_CTLCOLORBTN:
+        // Around a button's rounded corners the window's own background shows.
+        return reinterpret_cast<LRESULT>(backgroundBrush());
+    case WM_SIZE:
+        if (wParam == SIZE_MINIMIZED) {
+            minimised_ = true;
+        } else if (minimised_) {
+            // Restored from its icon: painted afresh, as after any exposure.
+            minimised_ = false;
+            form_.exposed();
+            InvalidateRect(window_, nullptr, FALSE);
         }
-        case DM_GETDEFID:
-            if (isDialog()) {
-                for (const Child& child : children_)
-                    if (GetWindowLongW(child.window, GWL_STYLE) & BS_DEFPUSHBUTTON)
-                        return MAKELRESULT(GetDlgCtrlID(child.window), DC_HASDEFID);
-            }
-            return 0;
-        case WM_NEXTDLGCTL: {
-            // Tab and the arrows, from the dialog keys; a window that is no dialog box moves the
-            // focus itself. Never onto a stepper, where it would not show: the stepper's keys are
-            // the table's own, through the key hook.
-            HWND next = lParam ? reinterpret_cast<HWND>(wParam)
-                               : GetNextDlgTabItem(window_, GetFocus() == window_ ? nullptr : GetFocus(), wParam != 0);
-            if (next && next != window_ && !steppers_.count(next)) {
-                focusWanted_ = next;
-                SetFocus(next);
-            }
-            return 0;
-        }
-        case WM_ACTIVATE:
-            if (LOWORD(wParam) == WA_INACTIVE) {
-                HWND focused = GetFocus();
-                if (focused && (focused == window_ || IsChild(window_, focused)))
-                    focusWanted_ = focused;
-            } else if (!HIWORD(wParam)) {
-                restoreFocus();
-            }
-            return 0;
-        case WM_SETCURSOR:
-            if (LOWORD(lParam) == HTCLIENT && reinterpret_cast<HWND>(wParam) == window_) {
-                POINT at{};
-                GetCursorPos(&at);
-                ScreenToClient(window_, &at);
-                if (form_.linkAt(logicalPoint(MAKELPARAM(at.x, at.y)))) {
-                    SetCursor(LoadCursorW(nullptr, IDC_HAND));
-                    return TRUE;
-                }
-            }
-            break;
-        case WM_LBUTTONDOWN:
-            form_.mousePressed(logicalPoint(lParam));
-            break;
-        case WM_LBUTTONUP:
-            form_.mouseReleased(logicalPoint(lParam));
-            break;
-        case WM_CTLCOLORBTN:
-            // Around a button's rounded corners the window's own background shows.
-            return reinterpret_cast<LRESULT>(backgroundBrush());
-        case WM_SIZE:
-            if (wParam == SIZE_MINIMIZED) {
-                minimised_ = true;
-            } else if (minimised_) {
-                // Restored from its icon: painted afresh, as after any exposure.
-                minimised_ = false;
-                form_.exposed();
-                InvalidateRect(window_, nullptr, FALSE);
-            }
-            return 0;
-        case WM_DPICHANGED:
-            dpiChanged(HIWORD(wParam), reinterpret_cast<const RECT*>(lParam));
-            return 0;
-        default:
-            break;
-        }
-    } catch (const std::exception& fault) {
-        frontEnd_.reportFault(fault.what());
         return 0;
-    } catch (...) {
-        frontEnd_.reportFault("An unknown fault");
+    case WM_DPICHANGED:
+        dpiChanged(HIWORD(wParam), reinterpret_cast<const RECT*>(lParam));
         return 0;
+    default:
+        break;
     }
     return DefWindowProcW(window_, message, wParam, lParam);
 }

@@ -37,6 +37,7 @@ public:
 
     HWND window() const { return window_; }
     TForm& form() const { return form_; }
+    Win32FrontEnd& frontEnd() const { return frontEnd_; }
     bool isDialog() const { return design_.kind == FormDesign::Kind::Dialog; }
     int dpi() const { return dpi_; }
     // What assistive technology sees of the client area, the labels drawn on it among its parts.
@@ -96,6 +97,8 @@ private:
     friend struct Timer;
     class TimerPeerImpl;
 
+    // The window procedure's work, inside the guard.
+    LRESULT respond(UINT message, WPARAM wParam, LPARAM lParam);
     void placeFrame(Point logicalCorner);
     // The DPI of the screen where the window is placed: its owner's, for a dialog box.
     int placingDpi() const;

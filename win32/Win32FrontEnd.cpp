@@ -105,7 +105,7 @@ bool Win32FrontEnd::takenByForm(const MSG& message) const
 
 void Win32FrontEnd::dispatch(MSG& message)
 {
-    try {
+    guarded(false, [&] {
         Win32Form* form = formOf(message.hwnd);
         if (takenByForm(message)) {
             // The key hook, a menu entry's shortcut, or nothing took it: the system never sees it.
@@ -114,11 +114,8 @@ void Win32FrontEnd::dispatch(MSG& message)
             TranslateMessage(&message);
             DispatchMessageW(&message);
         }
-    } catch (const std::exception& fault) {
-        reportFault(fault.what());
-    } catch (...) {
-        reportFault("An unknown fault");
-    }
+        return true;
+    });
     stateMayHaveChanged();
 }
 

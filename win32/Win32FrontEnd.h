@@ -6,6 +6,7 @@
 
 #include <windows.h>
 
+#include <exception>
 #include <functional>
 #include <vector>
 
@@ -48,6 +49,20 @@ public:
 
     // A fault that reached the edge of the program's code: told in an error box, then play goes on.
     void reportFault(const char* what);
+    // Runs the program's code where the system calls into it (the one dispatch, a window
+    // procedure, a reader's action): a fault that comes out of it is reported and goes no further,
+    // for the system's code cannot unwind it; `onFault` is the answer then.
+    template <typename Answer, typename Code> Answer guarded(Answer onFault, Code&& code)
+    {
+        try {
+            return code();
+        } catch (const std::exception& fault) {
+            reportFault(fault.what());
+        } catch (...) {
+            reportFault("An unknown fault");
+        }
+        return onFault;
+    }
     // The window the player is using, which owns the boxes the program raises and the browser's
     // launch: the innermost window shown modally, else the table window while it shows; null
     // when none shows. A box disables its owner, so no window of ours takes input meanwhile.

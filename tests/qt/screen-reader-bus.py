@@ -4,8 +4,8 @@ and its user would, and checks: at every moment of a hand one shown object of th
 the focus, and the table says nothing while it has it; after each key the events a screen reader
 speaks come in order: the message line's notice (in a status bar, so that no role name is said)
 with the news of that step in words, once, then the focus on the button to press next; Ante Up,
-then Bet, get the focus when they show; and no hidden button can be pressed through the bus, in
-any state: the account stays put. Exits 1 with a line for each failed check."""
+then Bet, get the focus when they show; no hidden button can be pressed through the bus, in any
+state: the account stays put; and the web address is a link that a reader's action presses. Exits 1 with a line for each failed check."""
 
 import re
 import subprocess
@@ -145,6 +145,20 @@ class Table:
         if self.account() != before:
             fail(f"{when}: pressing hidden buttons changed {before} to {self.account()}")
 
+    def expect_link(self, address, when):
+        """The web address is a link whose first action, the one a screen reader's "activate" does,
+        presses it."""
+        link = next((node for node in nodes(self.app) if node.get_name() == address), None)
+        if link is None:
+            fail(f"{when}: no object named {address}")
+            return
+        if link.get_role_name() != "link":
+            fail(f"{when}: {address} is a {link.get_role_name()}, not a link")
+        count = Atspi.Action.get_n_actions(link) if "Action" in link.get_interfaces() else 0
+        first = Atspi.Action.get_action_name(link, 0).lower() if count else None
+        if first != "press":
+            fail(f"{when}: the link's first action is {first}, not press")
+
     def expect_focus(self, name, when):
         focus = self.focused()
         if focus is None:
@@ -213,6 +227,7 @@ def main():
     table.expect_focus("Ante Up", "a new game")
     heard.focus = table.focused()
     table.press_hidden_buttons("a new game")
+    table.expect_link("https://gapjack.example.com/", "a new game")
 
     for hand in range(1, 4):
         when = f"hand {hand}"

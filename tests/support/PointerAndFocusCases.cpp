@@ -17,6 +17,15 @@ std::vector<LinkCase> linkCases(const TForm1& table)
     };
 }
 
+const std::vector<LinkActionCase>& linkActionCases()
+{
+    static const std::vector<LinkActionCase> cases{
+        {"shown", true, true},
+        {"hidden", false, false},
+    };
+    return cases;
+}
+
 const std::vector<HideCase>& hideCases()
 {
     static const std::vector<HideCase> cases{
@@ -38,6 +47,20 @@ void playLinkCases(TForm1& table, const std::function<void(Point press, Point re
         click(c.press, c.release);
         EXPECT_EQ(clicks, c.clicked ? 1 : 0);
     }
+}
+
+void playLinkActionCases(TForm1& table, const std::function<void()>& activate)
+{
+    int clicks = 0;
+    table.Label2->onClick = [&clicks] { ++clicks; };
+    for (const LinkActionCase& c : linkActionCases()) {
+        SCOPED_TRACE(std::string("the web address ") + c.what);
+        clicks = 0;
+        table.Label2->setVisible(c.shown);
+        activate();
+        EXPECT_EQ(clicks, c.clicked ? 1 : 0);
+    }
+    table.Label2->show();
 }
 
 void playHideCases(TForm1& table, const std::function<std::string()>& focusName)

@@ -22,6 +22,16 @@ struct LinkCase
 };
 std::vector<LinkCase> linkCases(const TForm1& table);
 
+// Assistive technology's default action on the web address, the system's "press" or "jump" of a
+// link: a click while the address shows, nothing while it is hidden.
+struct LinkActionCase
+{
+    const char* what;
+    bool shown;
+    bool clicked;
+};
+const std::vector<LinkActionCase>& linkActionCases();
+
 // A control hidden while one has the focus: the focus goes to the table when it was the hidden
 // control's, and stays where it was otherwise. The focus is on `focus` when `hidden` hides.
 struct HideCase
@@ -35,4 +45,6 @@ const std::vector<HideCase>& hideCases();
 // Plays the cases on a table: `click` presses and releases the button as the front-end's system
 // does; `focusName` tells which control has the focus, "Table" for the table.
 void playLinkCases(TForm1& table, const std::function<void(Point press, Point release)>& click);
+// `activate` does the default action on the web address as a screen reader asks for it.
+void playLinkActionCases(TForm1& table, const std::function<void()>& activate);
 void playHideCases(TForm1& table, const std::function<std::string()>& focusName);

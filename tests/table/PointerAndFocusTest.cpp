@@ -19,6 +19,11 @@ TEST_F(PointerAndFocus, TheWebAddressIsClickedByAPressAndAReleaseOnIt)
     });
 }
 
+TEST_F(PointerAndFocus, TheWebAddressIsClickedByAReadersDefaultActionWhileItShows)
+{
+    playLinkActionCases(*form, [this] { form->Label2->activate(); });
+}
+
 TEST_F(PointerAndFocus, AControlHiddenWithTheFocusHandsItToTheTable)
 {
     playHideCases(*form, [this] { return window().focus; });

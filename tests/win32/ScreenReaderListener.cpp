@@ -16,8 +16,9 @@
 // level: <role>\t<name>\t<value>\t<states>.
 //
 //   ScreenReaderListener OUTPUT press CLASS CHILD_CLASS CHILD_ID
-// does the default action of that child of the client object of that window, as a reader's user
-// does, and writes "pressed" or "refused".
+// does the default action of that child of the client object of that window (of the top-level
+// window itself where CHILD_CLASS is "-"), as a reader's user does, and writes "pressed" or
+// "refused".
 #include "WideText.h"
 
 #include <windows.h>
@@ -309,7 +310,7 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int)
     else if (mode == L"tree")
         code = tree(arguments[3], count > 4 ? arguments[4] : nullptr);
     else if (mode == L"press" && count > 5)
-        code = press(arguments[3], arguments[4], _wtol(arguments[5]));
+        code = press(arguments[3], std::wstring(arguments[4]) == L"-" ? nullptr : arguments[4], _wtol(arguments[5]));
     CoUninitialize();
     CloseHandle(output);
     LocalFree(arguments);
