@@ -4,7 +4,7 @@
 #include "ScaledPictures.h"
 #include "ScaledPicturesLibrary.h"
 
-#include <emscripten.h>
+#include "PictureStoreCalls.h"
 
 namespace {
 
@@ -21,21 +21,6 @@ std::function<bool(const std::string&)>& notFetched()
 }
 
 } // namespace
-
-// clang-format off
-EM_JS(int, renderedPictureSize, (const char* path, int* width, int* height), {
-    var picture = GapjackCardPictures.picture(UTF8ToString(path));
-    if (!picture) return 0;
-    HEAP32[width >> 2] = picture.width;
-    HEAP32[height >> 2] = picture.height;
-    return 1;
-});
-
-EM_JS(void, copyRenderedPicture, (const char* path, unsigned* into), {
-    HEAPU32.set(GapjackCardPictures.picture(UTF8ToString(path)).pixels, into >> 2);
-});
-
-// clang-format on
 
 void RenderedPictures::setFolder(const std::string& libraryFolder)
 {

@@ -3,11 +3,14 @@
 # fetches them and the tests under node read them.
 add_library(CardFaces STATIC CardFacesWeb.cpp ScaledPicturesLibrary.cpp)
 target_link_libraries(CardFaces PRIVATE card_basics)
+# Its calls into the pictures' store are a library of JavaScript beside their prototypes.
 target_link_options(CardFaces INTERFACE
   "SHELL:--pre-js ${PROJECT_SOURCE_DIR}/emscripten/PngPixels.js"
-  "SHELL:--pre-js ${PROJECT_SOURCE_DIR}/emscripten/CardPictures.js")
+  "SHELL:--pre-js ${PROJECT_SOURCE_DIR}/emscripten/CardPictures.js"
+  "SHELL:--js-library ${CMAKE_CURRENT_SOURCE_DIR}/PictureStoreCalls.js")
 set_property(TARGET CardFaces APPEND PROPERTY INTERFACE_LINK_DEPENDS
-  ${PROJECT_SOURCE_DIR}/emscripten/PngPixels.js ${PROJECT_SOURCE_DIR}/emscripten/CardPictures.js)
+  ${PROJECT_SOURCE_DIR}/emscripten/PngPixels.js ${PROJECT_SOURCE_DIR}/emscripten/CardPictures.js
+  ${CMAKE_CURRENT_SOURCE_DIR}/PictureStoreCalls.js)
 
 # The program's loader: the same class, finding the pictures' folder.
 add_library(cardfaces_loader STATIC CardFaces.cpp ProgramFolder.cpp ProgramFolderWeb.cpp SharedLibraryWeb.cpp)

@@ -2,19 +2,9 @@
 // card pictures and the help page; under node (the tests), the program's script.
 #include "ProgramFolder.h"
 
-#include <emscripten.h>
+#include "PictureStoreCalls.h"
 
 #include <vector>
-
-// clang-format off
-EM_JS(int, programFileInto, (char* into, int capacity), {
-    var inNode = typeof process === 'object' && !!(process.versions && process.versions.node);
-    var file = inNode ? require('path').resolve(process.argv[1]) : decodeURIComponent(location.pathname);
-    var needed = lengthBytesUTF8(file) + 1;
-    if (needed <= capacity) stringToUTF8(file, into, capacity);
-    return needed;
-});
-// clang-format on
 
 std::string ProgramFolder::programFile()
 {

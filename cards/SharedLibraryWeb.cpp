@@ -5,7 +5,7 @@
 #include "CardFacesExports.h"
 #include "RenderedPicturesWeb.h"
 
-#include <emscripten.h>
+#include "PictureStoreCalls.h"
 
 #include <cstring>
 
@@ -17,12 +17,6 @@ void DrawSymbol(CardSurface* window, int design, int x, int y);
 int GetCardValue(int card);
 const char* CardName(int card);
 }
-
-// clang-format off
-EM_JS(int, pictureFolderFound, (const char* folder), {
-    return GapjackCardPictures.folderFound(UTF8ToString(folder)) ? 1 : 0;
-});
-// clang-format on
 
 namespace {
 // The folder found last; the loader loads what it has just found, or nothing.

@@ -22,6 +22,7 @@ struct PageEvent
         BoxClosed = 12,     // target: message box
         FocusMoved = 13,    // the focus moved by the page or the player: the keys a form takes may change
         PictureMissing = 14,// target: a batch of card pictures; key: the first of it that did not come
+        Activate = 15,      // target: a link label, by assistive technology's action on it
         KindCount
     };
     static constexpr int Ctrl = 1;

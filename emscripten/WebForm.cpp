@@ -47,7 +47,7 @@ WebForm::WebForm(WebFrontEnd& frontEnd, TForm& form, const FormDesign& design)
 {
 }
 
-std::unique_ptr<LabelPeer> WebForm::createLabel(TLabel&, const LabelDesign& design)
+std::unique_ptr<LabelPeer> WebForm::createLabel(TLabel& label, const LabelDesign& design)
 {
     const FontDesign* font = design.font ? design.font : design_.font;
     const std::string css = font ? cssFont(*font) : std::string();
@@ -70,6 +70,8 @@ std::unique_ptr<LabelPeer> WebForm::createLabel(TLabel&, const LabelDesign& desi
                          .messageLine = design.messageLine};
     const int element = pageCreateLabel(id_, &page);
     pageSetName(element, design.name);
+    if (design.link)
+        frontEnd_.onActivate(element, &label);
     return std::make_unique<WebLabel>(id_, element, Rect{page.left, page.top, page.width, page.height});
 }
 

@@ -123,6 +123,10 @@ void WebFrontEnd::dispatch(const PageEvent& event)
             if (const auto stepper = steppers_.find(event.target); stepper != steppers_.end())
                 stepper->second->userStep(event.key);
             break;
+        case PageEvent::Activate:
+            if (const auto link = links_.find(event.target); link != links_.end())
+                link->second->activate();
+            break;
         case PageEvent::MousePress:
             if (form)
                 form->form().mousePressed({event.x, event.y});

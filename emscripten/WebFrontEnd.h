@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+class TLabel;
 class TMenuItem;
 class TTimer;
 class TUpDown;
@@ -42,6 +43,7 @@ public:
     // What the peers register, by the page's numbers.
     void onClick(int element, std::function<void()> click) { clicks_[element] = std::move(click); }
     void onStep(int element, TUpDown* upDown) { steppers_[element] = upDown; }
+    void onActivate(int element, TLabel* link) { links_[element] = link; }
     void onTick(int timer, TTimer* owner);
     int menuEntryId(TMenuItem* entry);
 
@@ -59,6 +61,7 @@ private:
     std::vector<WebForm*> modal_;
     std::map<int, std::function<void()>> clicks_;
     std::map<int, TUpDown*> steppers_;
+    std::map<int, TLabel*> links_;
     std::map<int, TTimer*> timers_;
     std::vector<TMenuItem*> menuEntries_;
     std::set<int> closedBoxes_;

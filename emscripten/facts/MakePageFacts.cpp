@@ -71,6 +71,7 @@ void eventKinds()
         {"Close", PageEvent::Close},             {"Exposed", PageEvent::Exposed},
         {"RatioChanged", PageEvent::RatioChanged}, {"BoxClosed", PageEvent::BoxClosed},
         {"FocusMoved", PageEvent::FocusMoved},   {"PictureMissing", PageEvent::PictureMissing},
+        {"Activate", PageEvent::Activate},
     };
     static_assert(std::size(kinds) == PageEvent::KindCount - 1, "every event kind is written out");
     std::printf("  Event: {");

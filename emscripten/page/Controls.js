@@ -1,8 +1,7 @@
 // The controls over a window's client area, at the layout's places: labels (the message line a
 // live region; a web address a link), buttons, the ante's stepper and pictures. Each reports what
-// the player does to it as an event for the program: a button's click, a stepper's arrow; a
-// link's activation by assistive technology comes as the mouse's press and release on it, which
-// the form makes its click of.
+// the player does to it as an event for the program: a button's click, a stepper's arrow, a
+// link's activation by assistive technology (the mouse's clicks on it are the client area's).
 (function (page) {
   'use strict';
 
@@ -22,18 +21,10 @@
 
   function client(form) { return page.form(form).client; }
 
-  // A press and a release at the link's middle, for the form to tell its click by.
-  function activateLink(form, label) {
-    var area = client(form).getBoundingClientRect();
-    var box = label.getBoundingClientRect();
-    var at = { x: Math.floor(box.left + box.width / 2 - area.left), y: Math.floor(box.top + box.height / 2 - area.top) };
-    page.push({ kind: page.Event.MousePress, target: form, x: at.x, y: at.y });
-    page.push({ kind: page.Event.MouseRelease, target: form, x: at.x, y: at.y });
-  }
-
   // d: the label's design (PageDesigns.h); a label that fits its text gets its size back in d.
   page.createLabel = function (form, d) {
     var label = document.createElement(d.link ? 'a' : 'div');
+    var id = page.add(label);
     label.className = 'label';
     page.place(label, [d.left, d.top, d.width, d.height]);
     if (d.font) {
@@ -62,10 +53,10 @@
       label.classList.add('link');
       label.setAttribute('role', 'link');
       // The mouse's own clicks reach the form through its press and release on the client area;
-      // a click with no mouse behind it is assistive technology's.
+      // a click with no mouse behind it is assistive technology's action on the link.
       label.addEventListener('click', function (e) {
         e.preventDefault();
-        if (e.detail === 0) activateLink(form, label);
+        if (e.detail === 0) page.push({ kind: page.Event.Activate, target: id });
       });
     }
     if (d.autoSize || d.fitHeight) {
@@ -83,7 +74,7 @@
       ruler.remove();
     }
     client(form).append(label);
-    return page.add(label);
+    return id;
   };
 
   page.setCaption = function (id, caption) {
