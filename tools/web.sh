@@ -30,12 +30,13 @@ gapjack_serve_page() {
   exec python3 -m http.server --bind 127.0.0.1 --directory "$site" "$port"
 }
 
-# The version the browser tests and the page's benchmark were written against; npm installs it
-# into the build tree's npm/ folder.
+# The versions the browser tests and the page's benchmark were written against, the browser's
+# driver and the accessibility checker; npm installs them into the build tree's npm/ folder.
 GAPJACK_PLAYWRIGHT=playwright-core@1.66.0
+GAPJACK_AXE=axe-core@4.14.1
 
 gapjack_install_playwright() {
   local build=$1
-  [ -d "$build/npm/node_modules/playwright-core" ] ||
-    npm install --no-audit --no-fund --silent --prefix "$build/npm" "$GAPJACK_PLAYWRIGHT"
+  [ -d "$build/npm/node_modules/playwright-core" ] && [ -d "$build/npm/node_modules/axe-core" ] ||
+    npm install --no-audit --no-fund --silent --prefix "$build/npm" "$GAPJACK_PLAYWRIGHT" "$GAPJACK_AXE"
 }

@@ -22,7 +22,7 @@
     ok.className = 'button default';
     ok.textContent = 'OK';
     box.append(title, words, ok);
-    document.body.append(box);
+    document.getElementById('table').append(box);
     var id = page.add(box);
     var entry = { box: id };
     var done = function () {

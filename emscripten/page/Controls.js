@@ -118,6 +118,7 @@
   page.createStepper = function (form, bounds, upName, downName, colour, fontColour) {
     var stepper = document.createElement('div');
     stepper.className = 'stepper';
+    stepper.setAttribute('role', 'group');
     page.place(stepper, bounds);
     var id = page.add(stepper);
     [[upName, +1, '\u25b2'], [downName, -1, '\u25bc']].forEach(function (arrow) {
@@ -125,9 +126,12 @@
       button.type = 'button';
       button.tabIndex = -1;
       button.setAttribute('aria-label', arrow[0]);
-      button.textContent = arrow[2];
-      if (colour >= 0) button.style.background = page.css(colour);
-      if (fontColour >= 0) button.style.color = page.css(fontColour);
+      var face = document.createElement('span');
+      face.className = 'face';
+      face.textContent = arrow[2];
+      if (colour >= 0) face.style.background = page.css(colour);
+      if (fontColour >= 0) face.style.color = page.css(fontColour);
+      button.append(face);
       button.addEventListener('mousedown', function (e) { e.preventDefault(); });
       button.addEventListener('click', function () { page.push({ kind: page.Event.Step, target: id, key: arrow[1] }); });
       stepper.append(button);

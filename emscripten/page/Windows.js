@@ -134,7 +134,7 @@
     frame.append(client);
     client.addEventListener('mousedown', reportMouse(form, client, page.Event.MousePress));
     client.addEventListener('mouseup', reportMouse(form, client, page.Event.MouseRelease));
-    document.body.append(frame);
+    document.getElementById('table').append(frame);
     form.frame = frame;
     form.client = client;
     return form.id;
