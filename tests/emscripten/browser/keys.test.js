@@ -61,7 +61,7 @@ async function enter(site, c) {
     // key is kept anyway, so that one the page lets through (F5) cannot take the test's page away.
     window.keptFromBrowser = {};
     window.addEventListener('keydown', (e) => {
-      window.keptFromBrowser[e.code.replace(/Left$/, '')] = e.defaultPrevented;
+      window.keptFromBrowser[e.code.replace(/^(Shift|Control|Alt)Left$/, '$1')] = e.defaultPrevented;
       e.preventDefault();
     });
   }, c.focus);
