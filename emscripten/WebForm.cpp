@@ -251,51 +251,28 @@ void WebForm::moveFocus(int step)
     stops[std::size_t(((focused - stops.begin()) + step + count) % count)]->setFocus();
 }
 
-bool WebForm::carriesOut(int key)
-{
-    switch (key) {
-    case KeyCode::Tab:
-    case KeyCode::Left:
-    case KeyCode::Up:
-    case KeyCode::Right:
-    case KeyCode::Down:
-    case KeyCode::Enter:
-    case KeyCode::Escape:
-    case KeyCode::Space:
-        return true;
-    default:
-        return false;
-    }
-}
-
 void WebForm::systemKey(int key, KeyModifiers held)
 {
-    switch (key) {
-    case KeyCode::Tab:
-        moveFocus(held.shift ? -1 : +1);
-        break;
-    case KeyCode::Left:
-    case KeyCode::Up:
-        moveFocus(-1);
-        break;
-    case KeyCode::Right:
-    case KeyCode::Down:
+    switch (form_.standardKey(key, held)) {
+    case TForm::StandardKey::FocusNext:
         moveFocus(+1);
         break;
-    case KeyCode::Enter:
-        if (isDialog() && defaultButton_ && defaultButton_->isVisible())
-            defaultButton_->click();
+    case TForm::StandardKey::FocusPrevious:
+        moveFocus(-1);
         break;
-    case KeyCode::Escape:
-        if (isDialog())
-            closeRequested();
-        break;
-    case KeyCode::Space:
+    case TForm::StandardKey::PressFocused:
         for (TButton* button : buttons_)
-            if (button->hasFocus() && button->takesKeysOfItsOwn())
+            if (button->hasFocus())
                 button->click();
         break;
-    default:
+    case TForm::StandardKey::PressDefault:
+        if (defaultButton_)
+            defaultButton_->click();
+        break;
+    case TForm::StandardKey::CloseBox:
+        closeRequested();
+        break;
+    case TForm::StandardKey::None:
         break;
     }
 }

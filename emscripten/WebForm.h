@@ -50,13 +50,10 @@ public:
     void exposed();
     // Puts what changed on the canvas: what the program drew, or all of it once exposed.
     void present();
-    // A key the form left to the system, which the page is here: Tab and the arrows move the
-    // focus among the controls of the tab order that are shown (never onto the stepper); in a
-    // dialog box Enter presses the default button and Escape closes the box; Space presses the
-    // focused button that takes keys of its own.
+    // A key the form left to the system, which the page is here: it carries out the form's
+    // standard keys (TForm::standardKey), moving the focus among the controls of the tab order that
+    // are shown (never onto the stepper), and no other key.
     void systemKey(int key, KeyModifiers held);
-    // The keys systemKey carries out, which the page keeps from the browser whoever takes them.
-    static bool carriesOut(int key);
 
 private:
     void tableClosed() override;

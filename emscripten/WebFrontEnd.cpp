@@ -100,7 +100,8 @@ void WebFrontEnd::dispatch(const PageEvent& event)
                 break;
             const KeyModifiers held = modifiersOf(event.flags);
             const TForm::KeyRoute route = form->form().keyPressed(event.key, held);
-            if (route == TForm::KeyRoute::WindowMenus)
+            // The page has no window menu: Alt+Space, and Alt with a letter no menu has, are the browser's.
+            if (route == TForm::KeyRoute::WindowMenus && form->form().opensMenuOfBar(event.key, held))
                 pageOpenMenuByLetter(form->id(), event.key);
             else if (route == TForm::KeyRoute::System)
                 form->systemKey(event.key, held);
@@ -212,14 +213,17 @@ void WebFrontEnd::publishKeys(const WebForm& form)
     const PageFocus::Held focus;
     PublishedKeys told;
     for (const int key : keys) {
+        // The browser has every key the form does not act on now, with whatever modifiers.
         for (int flags = 0; flags < 8; ++flags) {
-            if (form.form().keyRoute(key, modifiersOf(flags)) != TForm::KeyRoute::System || WebForm::carriesOut(key))
+            if (form.form().actsOnKey(key, modifiersOf(flags)))
                 told.keptPresses.insert(told.keptPresses.end(), {key, flags});
         }
-        const TForm::KeyRoute released = form.form().releaseRoute(key);
-        if (released != TForm::KeyRoute::System || WebForm::carriesOut(key))
+        // A release goes with its press, so the browser finishes nothing on it (a focused button's
+        // Space) that the page kept at the press; and it is kept wherever the form acts on it.
+        const bool heard = form.form().releaseRoute(key) == TForm::KeyRoute::Hook;
+        if (heard || form.form().actsOnKey(key, {}))
             told.keptReleases.insert(told.keptReleases.end(), {key, 0});
-        if (released == TForm::KeyRoute::Hook)
+        if (heard)
             told.heardReleases.insert(told.heardReleases.end(), {key, 0});
     }
     PublishedKeys& published = publishedKeys_[form.id()];

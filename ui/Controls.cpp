@@ -115,7 +115,8 @@ void TLabel::activate()
 // --- TButton
 
 TButton::TButton(TForm& owner, const ButtonDesign& design)
-    : TControl(owner, design.name, design.bounds, design.shown), caption_(design.caption), ownKeys_(design.ownKeys)
+    : TControl(owner, design.name, design.bounds, design.shown), caption_(design.caption), ownKeys_(design.ownKeys),
+      isDefault_(design.isDefault)
 {
     peer_ = owner.peer().createButton(*this, design);
     attach(peer_.get());
@@ -207,6 +208,17 @@ TMenuItem::TMenuItem(TForm& owner, const MenuItemDesign& design)
 {
 }
 
+int TMenuItem::letterKey() const
+{
+    const std::size_t marked = caption_.find('&');
+    if (marked == std::string::npos || marked + 1 >= caption_.size())
+        return KeyCode::Other;
+    const char letter = caption_[marked + 1];
+    if (letter >= 'a' && letter <= 'z')
+        return KeyCode::letter(char(letter - 'a' + 'A'));
+    return (letter >= 'A' && letter <= 'Z') || (letter >= '0' && letter <= '9') ? letter : KeyCode::Other;
+}
+
 void TMenuItem::click()
 {
     if (onClick)
@@ -216,7 +228,8 @@ void TMenuItem::click()
 // --- TForm
 
 TForm::TForm(FrontEnd& frontEnd, const FormDesign& design, TForm* owner)
-    : frontEnd_(frontEnd), name_(design.name), peer_(frontEnd.createForm(*this, design, owner))
+    : frontEnd_(frontEnd), name_(design.name), peer_(frontEnd.createForm(*this, design, owner)),
+      isDialog_(design.kind == FormDesign::Kind::Dialog)
 {
 }
 
@@ -378,6 +391,63 @@ bool TForm::wouldTakeKey(int key, KeyModifiers held) const
     if (key == KeyCode::Space && held.alt)
         return false;
     return onShortCutQuery && onShortCutQuery(key);
+}
+
+TForm::StandardKey TForm::standardKey(int key, KeyModifiers held) const
+{
+    if (held.ctrl || held.alt || keyRoute(key, held) != KeyRoute::System)
+        return StandardKey::None;
+    if (key == KeyCode::Tab)
+        return held.shift ? StandardKey::FocusPrevious : StandardKey::FocusNext;
+    if (held.shift)
+        return StandardKey::None;
+    switch (key) {
+    case KeyCode::Left:
+    case KeyCode::Up:
+        return StandardKey::FocusPrevious;
+    case KeyCode::Right:
+    case KeyCode::Down:
+        return StandardKey::FocusNext;
+    case KeyCode::Space: {
+        const auto* button = dynamic_cast<const TButton*>(focusedControl());
+        return button && button->takesKeysOfItsOwn() ? StandardKey::PressFocused : StandardKey::None;
+    }
+    case KeyCode::Enter:
+        for (const auto& component : components_) {
+            const auto* button = dynamic_cast<const TButton*>(component.get());
+            if (isDialog_ && button && button->isDefault() && button->isVisible())
+                return StandardKey::PressDefault;
+        }
+        return StandardKey::None;
+    case KeyCode::Escape:
+        return isDialog_ ? StandardKey::CloseBox : StandardKey::None;
+    default:
+        return StandardKey::None;
+    }
+}
+
+bool TForm::opensMenuOfBar(int key, KeyModifiers held) const
+{
+    if (!menu_ || !held.alt || held.ctrl || held.shift || key == KeyCode::Other)
+        return false;
+    const auto& titles = menu_->items();
+    return std::any_of(titles.begin(), titles.end(), [key](const TMenuItem* title) { return title->letterKey() == key; });
+}
+
+bool TForm::actsOnKey(int key, KeyModifiers held) const
+{
+    switch (keyRoute(key, held)) {
+    case KeyRoute::Hook:
+    case KeyRoute::MenuEntry:
+        return true;
+    case KeyRoute::WindowMenus:
+        return opensMenuOfBar(key, held);
+    case KeyRoute::System:
+        return standardKey(key, held) != StandardKey::None;
+    case KeyRoute::Dropped:
+        return false;
+    }
+    return false;
 }
 
 void TForm::notePress(int key, KeyModifiers held)

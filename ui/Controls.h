@@ -123,6 +123,8 @@ public:
 
     const std::string& caption() const { return caption_; }
     bool takesKeysOfItsOwn() const override { return ownKeys_; }
+    // Pressed by Enter in a dialog box.
+    bool isDefault() const { return isDefault_; }
     // The button pressed, however: a click, a key, assistive technology, or the program.
     void click();
     std::function<void()> onClick;
@@ -131,6 +133,7 @@ private:
     std::unique_ptr<ControlPeer> peer_;
     std::string caption_;
     bool ownKeys_;
+    bool isDefault_;
 };
 
 // The up-down stepper: its position moves between Min and Max in steps of Increment, without
@@ -202,6 +205,8 @@ public:
     const std::string& caption() const { return caption_; }
     bool isSeparator() const { return caption_ == "-"; }
     ShortCut shortCut() const { return shortCut_; }
+    // The key code of the letter marked with "&" in the caption, or Other for none.
+    int letterKey() const;
     // The entries of a menu of the menu bar.
     const std::vector<TMenuItem*>& items() const { return items_; }
 
@@ -300,6 +305,19 @@ public:
     KeyRoute keyRoute(int key, KeyModifiers held) const;
     // Whether the key hook would take the key, without acting.
     bool wouldTakeKey(int key, KeyModifiers held) const;
+    // What a window system does among the window's own controls with a key the form leaves to it
+    // (route System), with neither Ctrl nor Alt held: Tab and Shift+Tab, and the arrows alone,
+    // move the focus; Space alone presses the focused button that takes keys of its own; in a
+    // dialog box Enter alone presses the shown default button and Escape alone closes the box.
+    enum class StandardKey { None, FocusNext, FocusPrevious, PressFocused, PressDefault, CloseBox };
+    StandardKey standardKey(int key, KeyModifiers held) const;
+    // Whether Alt with the key opens a menu of the bar: the menu's letter, without Ctrl or Shift.
+    // Alt+Space, the window's own menu, is not one.
+    bool opensMenuOfBar(int key, KeyModifiers held) const;
+    // Whether the window acts on the key pressed now, without acting: the key hook's keys, the menu
+    // entries' shortcuts, Alt with a letter of the menu bar and the standard keys. A front-end that
+    // shares the keyboard with a host (the browser around the page) leaves it every other key.
+    bool actsOnKey(int key, KeyModifiers held) const;
     // A key released: to the key hook when it plays the key released alone (pressed with no other
     // key held, and none pressed before its release, as Alt alone opens the menu bar), else to the
     // system or nowhere: a button that takes no keys of its own gets no release but the modifier
@@ -358,6 +376,7 @@ private:
     TMainMenu* menu_ = nullptr;
     TLabel* pressedLink_ = nullptr;
     bool closed_ = false;
+    bool isDialog_;
     // The key pressed last with no other key held, until it is released; spoiled by a second key
     // pressed meanwhile, which the modifiers held with it tell.
     static constexpr int NoKeyAlone = -1;

@@ -46,7 +46,7 @@ public:
 
     // False when the card library could not be initialised: the window is closed and must not be shown.
     bool created() const { return created_; }
-    void setAboutBox(TfrmAbout* about) { frmAbout = about; }
+    void setAboutBox(TfrmAbout* about);
 
     // Hand cycle.
     void StartGame(int account);

@@ -11,6 +11,13 @@ void TForm1::cmdHelpPlay_Click()
     frontEnd().openPageInBrowser(helpPagePath(frontEnd().programFile(), frontEnd().folderSeparators()));
 }
 
+void TForm1::setAboutBox(TfrmAbout* about)
+{
+    frmAbout = about;
+    if (frmAbout)
+        frmAbout->onHelp = [this] { cmdHelpPlay_Click(); };
+}
+
 void TForm1::cmdHelpAbout_Click()
 {
     if (frmAbout)

@@ -1,6 +1,7 @@
 #include "About.h"
 
 #include "AboutPicture.h"
+#include "KeyCodes.h"
 #include "MakerAddress.h"
 
 namespace {
@@ -47,6 +48,7 @@ TfrmAbout::TfrmAbout(FrontEnd& frontEnd, TForm* mainWindow) : TForm(frontEnd, Bo
     createPicture();
     createWebAddress();
     createButton();
+    createKeys();
 }
 
 void TfrmAbout::createTitle()
@@ -74,6 +76,18 @@ void TfrmAbout::createButton()
     // The only control that takes the focus, so Enter and Space reach it from the start.
     Button1->setFocus();
     Button1->onClick = [this] { close(); };
+}
+
+void TfrmAbout::createKeys()
+{
+    // F1 is the game's help in whichever of its windows is in front.
+    onShortCutQuery = [this](int key) { return key == KeyCode::F1 && onHelp; };
+    onShortCut = [this](int key) {
+        if (key != KeyCode::F1 || !onHelp)
+            return false;
+        onHelp();
+        return true;
+    };
 }
 
 void TfrmAbout::showCentredOn(TForm& mainWindow)

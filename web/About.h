@@ -26,10 +26,13 @@ public:
     TLabel* Label4 = nullptr;
 
     void Label3Click();
+    // The game's help, which F1 opens over the box as it does at the table.
+    std::function<void()> onHelp;
 
 private:
     void createTitle();
     void createPicture();
     void createWebAddress();
     void createButton();
+    void createKeys();
 };

@@ -46,7 +46,8 @@
   }
 
   function onKeyUp(e) {
-    if (page.ended || page.menuOpen()) return;
+    if (page.ended) return;
+    if (page.menuOpen()) return page.menuKeyUp(e);
     var form = page.activeForm();
     if (!form) return;
     var key = page.keyCodeOf(e);

@@ -1,11 +1,13 @@
 // The table window's menu bar: the page's own, as a window's menu bar is its system's. The program
 // makes it an item at a time; opened by a click, or by Alt and a letter as the program decides, it
-// holds the keyboard while it is open: the arrows move in and across the menus, Enter or an entry's
-// letter chooses, Escape, Alt or Tab closes. A chosen entry is a Menu event for the program.
+// holds the game's keys while it is open: the arrows move in and across the menus, Enter or an
+// entry's letter chooses, Escape, Tab or Alt released alone closes; the browser keeps its own. A chosen entry is a
+// Menu event for the program.
 (function (page) {
   'use strict';
 
   var open = null; // the open menu: {form, index, at, restore}
+  var altAlone = false; // Alt was the last key pressed in the open menu
 
   page.menuOpen = function () { return open !== null; };
 
@@ -64,9 +66,12 @@
     page.push({ kind: page.Event.Menu, target: item.id });
   }
 
+  // An open menu acts on its own keys and keeps just those from the browser: the arrows, Enter,
+  // Space, Escape, Alt, Tab and an entry's letter, none with Ctrl or Alt held.
   page.menuKey = function (e) {
+    altAlone = e.key === 'Alt';
+    if (e.key !== 'Alt' && (e.ctrlKey || e.altKey)) return;
     var items = open.form.menus[open.index].items;
-    e.preventDefault();
     switch (e.key) {
     case 'ArrowDown': moveInMenu(+1); break;
     case 'ArrowUp': moveInMenu(-1); break;
@@ -78,13 +83,22 @@
     case 'Enter':
     case ' ': choose(items[open.at]); break;
     case 'Escape':
-    case 'Alt':
     case 'Tab': closeMenu(true); break;
+    case 'Alt': break;
     default:
       var letter = page.keyCodeOf(e);
       var found = items.find(function (item) { return item.letter && item.letter.charCodeAt(0) === letter; });
-      if (found) choose(found);
+      if (!found) return;
+      choose(found);
     }
+    e.preventDefault();
+  };
+
+  // Alt closes the menu once released alone, as on the desktops; with another key it is that key's.
+  page.menuKeyUp = function (e) {
+    if (e.key !== 'Alt' || !altAlone) return;
+    e.preventDefault();
+    closeMenu(true);
   };
 
   page.addMenu = function (id, caption) {

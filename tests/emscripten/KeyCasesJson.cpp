@@ -11,11 +11,11 @@ int main()
     const auto& cases = keyCases();
     for (std::size_t at = 0; at < cases.size(); ++at) {
         const KeyCase& c = cases[at];
-        std::printf(R"(  {"state": "%s", "focus": "%s", "key": %d, "ctrl": %s, "alt": %s, "shift": %s, "route": %d, )"
+        std::printf(R"(  {"state": "%s", "focus": "%s", "key": %d, "ctrl": %s, "alt": %s, "shift": %s, "route": %d, "acts": %s, )"
                     R"("after": "%s", "repeats": %d, "focusAfter": %s, "name": "%s"}%s)"
                     "\n",
                     c.state, c.focus, c.key, c.held.ctrl ? "true" : "false", c.held.alt ? "true" : "false",
-                    c.held.shift ? "true" : "false", int(c.route), c.after, c.repeats,
+                    c.held.shift ? "true" : "false", int(c.route), c.acts ? "true" : "false", c.after, c.repeats,
                     c.focusAfter ? ("\"" + std::string(c.focusAfter) + "\"").c_str() : "null", describe(c).c_str(),
                     at + 1 < cases.size() ? "," : "");
     }

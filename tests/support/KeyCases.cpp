@@ -14,6 +14,11 @@ constexpr KeyModifiers Alt{.alt = true};
 constexpr KeyModifiers ShiftHeld{.shift = true};
 // X names no menu of the bar.
 constexpr int A = KeyCode::letter('A'), N = KeyCode::letter('N'), X = KeyCode::letter('X');
+constexpr int F5 = KeyCode::F1 + 4;
+
+// Whether the window acts on the key: a host that shares the keyboard (the browser) gets the rest.
+constexpr bool Acts = true;
+constexpr bool LeftToHost = false;
 
 constexpr const char* Ante100 = "Place ante to deal | cmdAnteUp labAnte UpDown | ante 5 | account 100";
 constexpr const char* Ante10 = "Place ante to deal | cmdAnteUp labAnte UpDown | ante 10 | account 100";
@@ -65,53 +70,54 @@ const std::vector<KeyCase>& keyCases()
     static const std::vector<KeyCase> cases{
         // The hand buttons take no keys of their own: the hook's, the menu's, and the keys that
         // move the focus or reach the menus; the rest go nowhere.
-        {"ante", "cmdAnteUp", KeyCode::Enter, None, Route::Hook, Decision},
-        {"ante", "cmdAnteUp", KeyCode::Enter, Ctrl, Route::Hook, Decision},
-        {"ante", "cmdAnteUp", KeyCode::Enter, Alt, Route::Hook, Decision},
+        {"ante", "cmdAnteUp", KeyCode::Enter, None, Route::Hook, Acts, Decision},
+        {"ante", "cmdAnteUp", KeyCode::Enter, Ctrl, Route::Hook, Acts, Decision},
+        {"ante", "cmdAnteUp", KeyCode::Enter, Alt, Route::Hook, Acts, Decision},
         // Shift stands only released alone, where Stand shows.
-        {"ante", "cmdAnteUp", KeyCode::Shift, ShiftHeld, Route::Dropped, Ante100, 0, Route::System},
-        {"ante", "cmdAnteUp", KeyCode::Space, None, Route::Hook, Ante100},
-        {"ante", "cmdAnteUp", KeyCode::Up, None, Route::Hook, Ante10},
-        {"ante", "cmdAnteUp", KeyCode::PageUp, None, Route::Hook, Ante10},
-        {"ante", "cmdAnteUp", KeyCode::Down, None, Route::System, Ante100},
-        {"ante", "cmdAnteUp", KeyCode::PageDown, None, Route::Dropped, Ante100},
-        {"ante", "cmdAnteUp", KeyCode::Left, None, Route::System, Ante100},
-        {"ante", "cmdAnteUp", KeyCode::Tab, None, Route::System, Ante100},
-        {"ante", "cmdAnteUp", KeyCode::Escape, None, Route::Dropped, Ante100},
-        {"ante", "cmdAnteUp", A, None, Route::Dropped, Ante100},
-        {"ante", "cmdAnteUp", KeyCode::Other, None, Route::Dropped, Ante100},
-        {"ante", "cmdAnteUp", N, Ctrl, Route::MenuEntry, Ante100},
-        {"ante", "cmdAnteUp", N, {.ctrl = true, .shift = true}, Route::Dropped, Ante100},
-        {"ante", "cmdAnteUp", KeyCode::F1, None, Route::MenuEntry, Ante100},
-        {"ante", "cmdAnteUp", KeyCode::F1, ShiftHeld, Route::Dropped, Ante100},
-        {"ante", "cmdAnteUp", KeyCode::Space, Alt, Route::WindowMenus, Ante100},
-        {"ante", "cmdAnteUp", X, Alt, Route::WindowMenus, Ante100},
+        {"ante", "cmdAnteUp", KeyCode::Shift, ShiftHeld, Route::Dropped, LeftToHost, Ante100, 0, Route::System},
+        {"ante", "cmdAnteUp", KeyCode::Space, None, Route::Hook, Acts, Ante100},
+        {"ante", "cmdAnteUp", KeyCode::Up, None, Route::Hook, Acts, Ante10},
+        {"ante", "cmdAnteUp", KeyCode::PageUp, None, Route::Hook, Acts, Ante10},
+        {"ante", "cmdAnteUp", KeyCode::Down, None, Route::System, Acts, Ante100},
+        {"ante", "cmdAnteUp", KeyCode::PageDown, None, Route::Dropped, LeftToHost, Ante100},
+        {"ante", "cmdAnteUp", KeyCode::Left, None, Route::System, Acts, Ante100},
+        {"ante", "cmdAnteUp", KeyCode::Tab, None, Route::System, Acts, Ante100},
+        {"ante", "cmdAnteUp", KeyCode::Escape, None, Route::Dropped, LeftToHost, Ante100},
+        {"ante", "cmdAnteUp", A, None, Route::Dropped, LeftToHost, Ante100},
+        {"ante", "cmdAnteUp", KeyCode::Other, None, Route::Dropped, LeftToHost, Ante100},
+        {"ante", "cmdAnteUp", N, Ctrl, Route::MenuEntry, Acts, Ante100},
+        {"ante", "cmdAnteUp", N, {.ctrl = true, .shift = true}, Route::Dropped, LeftToHost, Ante100},
+        {"ante", "cmdAnteUp", KeyCode::F1, None, Route::MenuEntry, Acts, Ante100},
+        {"ante", "cmdAnteUp", KeyCode::F1, ShiftHeld, Route::Dropped, LeftToHost, Ante100},
+        {"ante", "cmdAnteUp", KeyCode::Space, Alt, Route::WindowMenus, LeftToHost, Ante100},
+        {"ante", "cmdAnteUp", X, Alt, Route::WindowMenus, LeftToHost, Ante100},
+        {"ante", "cmdAnteUp", F5, None, Route::Dropped, LeftToHost, Ante100},
         // The table takes keys of its own, as the system has them: none plays.
-        {"ante", "Table", KeyCode::Shift, ShiftHeld, Route::System, Ante100, 0, Route::System},
-        {"ante", "Table", A, None, Route::System, Ante100},
-        {"ante", "Table", KeyCode::Enter, None, Route::Hook, Decision},
-        {"decision", "cmdDouble", KeyCode::Enter, None, Route::Hook, BetAndLost},
-        {"decision", "cmdStand", KeyCode::Enter, None, Route::Hook, BetAndLost},
-        {"decision", "cmdDouble", KeyCode::Shift, ShiftHeld, Route::Hook, StoodAndLost, 0, Route::Hook},
-        {"decision", "cmdStand", KeyCode::Shift, ShiftHeld, Route::Hook, StoodAndLost, 0, Route::Hook},
+        {"ante", "Table", KeyCode::Shift, ShiftHeld, Route::System, LeftToHost, Ante100, 0, Route::System},
+        {"ante", "Table", A, None, Route::System, LeftToHost, Ante100},
+        {"ante", "Table", KeyCode::Enter, None, Route::Hook, Acts, Decision},
+        {"decision", "cmdDouble", KeyCode::Enter, None, Route::Hook, Acts, BetAndLost},
+        {"decision", "cmdStand", KeyCode::Enter, None, Route::Hook, Acts, BetAndLost},
+        {"decision", "cmdDouble", KeyCode::Shift, ShiftHeld, Route::Hook, Acts, StoodAndLost, 0, Route::Hook},
+        {"decision", "cmdStand", KeyCode::Shift, ShiftHeld, Route::Hook, Acts, StoodAndLost, 0, Route::Hook},
         // Held, it stands once, at its release.
-        {"decision", "cmdDouble", KeyCode::Shift, ShiftHeld, Route::Hook, StoodAndLost, 3, Route::Hook},
+        {"decision", "cmdDouble", KeyCode::Shift, ShiftHeld, Route::Hook, Acts, StoodAndLost, 3, Route::Hook},
         // Shift with another key is that key's: Stand is a Shift+Tab away from Bet and back.
-        {"decision", "cmdStand", KeyCode::Tab, ShiftHeld, Route::System, Decision, 0, {}, "cmdDouble"},
-        {"decision", "cmdDouble", N, {.ctrl = true, .shift = true}, Route::Dropped, Decision},
-        {"decision", "cmdDouble", KeyCode::F1, ShiftHeld, Route::Dropped, Decision},
-        {"decision", "cmdDouble", KeyCode::Space, None, Route::Hook, Decision},
-        {"decision", "cmdStand", KeyCode::Space, None, Route::Hook, Decision},
-        {"decision", "cmdDouble", KeyCode::Up, None, Route::Hook, Decision},
-        {"decision", "cmdDouble", KeyCode::PageDown, None, Route::Hook, Decision},
-        {"decision", "cmdDouble", KeyCode::Right, None, Route::System, Decision},
-        {"decision", "cmdDouble", N, Ctrl, Route::MenuEntry, Ante100},
-        {"over", "Table", KeyCode::Enter, None, Route::Hook, Ante100},
-        {"over", "Table", KeyCode::Shift, ShiftHeld, Route::System, Over, 0, Route::System},
-        {"over", "Table", KeyCode::Space, None, Route::Hook, Over},
-        {"over", "Table", KeyCode::Up, None, Route::Hook, Over},
-        {"over", "Table", KeyCode::Down, None, Route::Hook, Over},
-        {"over", "Table", KeyCode::Tab, None, Route::System, Over},
+        {"decision", "cmdStand", KeyCode::Tab, ShiftHeld, Route::System, Acts, Decision, 0, {}, "cmdDouble"},
+        {"decision", "cmdDouble", N, {.ctrl = true, .shift = true}, Route::Dropped, LeftToHost, Decision},
+        {"decision", "cmdDouble", KeyCode::F1, ShiftHeld, Route::Dropped, LeftToHost, Decision},
+        {"decision", "cmdDouble", KeyCode::Space, None, Route::Hook, Acts, Decision},
+        {"decision", "cmdStand", KeyCode::Space, None, Route::Hook, Acts, Decision},
+        {"decision", "cmdDouble", KeyCode::Up, None, Route::Hook, Acts, Decision},
+        {"decision", "cmdDouble", KeyCode::PageDown, None, Route::Hook, Acts, Decision},
+        {"decision", "cmdDouble", KeyCode::Right, None, Route::System, Acts, Decision},
+        {"decision", "cmdDouble", N, Ctrl, Route::MenuEntry, Acts, Ante100},
+        {"over", "Table", KeyCode::Enter, None, Route::Hook, Acts, Ante100},
+        {"over", "Table", KeyCode::Shift, ShiftHeld, Route::System, LeftToHost, Over, 0, Route::System},
+        {"over", "Table", KeyCode::Space, None, Route::Hook, Acts, Over},
+        {"over", "Table", KeyCode::Up, None, Route::Hook, Acts, Over},
+        {"over", "Table", KeyCode::Down, None, Route::Hook, Acts, Over},
+        {"over", "Table", KeyCode::Tab, None, Route::System, Acts, Over},
     };
     return cases;
 }
@@ -191,6 +197,7 @@ void playKeyCases(KeyStage& stage)
         }
         EXPECT_STREQ(routeName(table.keyRoute(keyCase.key, keyCase.held)), routeName(keyCase.route))
             << "asked before the key is served";
+        EXPECT_EQ(table.actsOnKey(keyCase.key, keyCase.held), keyCase.acts) << "whether the window acts on it";
         held = heldAfter(held, keyCase.key, true);
         const std::optional<bool> reached = stage.keyDown(keyCase.key, held, false);
         for (int repeat = 0; repeat < keyCase.repeats; ++repeat)

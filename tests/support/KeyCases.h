@@ -13,7 +13,8 @@ class TForm1;
 // The table window's keys, one case each, the same on every front-end: in a state of the game, with
 // the focus on a control or on the table, a key pressed as a player presses it: the modifier keys
 // held down first (Ctrl, Alt, Shift), the key down, held for its repeats, and up, then the modifier
-// keys up; where the form sends the key, and what the table shows afterwards.
+// keys up; where the form sends the key, whether the window acts on it, and what the table shows
+// afterwards.
 struct KeyCase
 {
     const char* state; // "ante", "decision" or "over"
@@ -21,6 +22,7 @@ struct KeyCase
     int key;
     KeyModifiers held; // with the key's own, where it is a modifier key
     TForm::KeyRoute route; // the key's press
+    bool acts; // whether the window acts on the press (TForm::actsOnKey); a sharing host gets the rest
     const char* after; // tableInShort() afterwards
     int repeats = 0; // the system's repeated presses while the key is held
     std::optional<TForm::KeyRoute> released{}; // the key's release, where a case tells it

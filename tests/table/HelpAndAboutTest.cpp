@@ -55,6 +55,19 @@ TEST_F(HelpAndAbout, F1OpensTheHelpPageBesideTheProgram)
     EXPECT_EQ(frontEnd.pages, std::vector<std::string>{"/opt/gapjack/index.htm"});
 }
 
+TEST_F(HelpAndAbout, F1OpensTheHelpPageOverTheAboutBoxToo)
+{
+    frontEnd.programFileName = "/opt/gapjack/gapjack";
+    TForm::KeyRoute route{};
+    frontEnd.whileModal = [&](TForm& box) {
+        route = box.keyPressed(KeyCode::F1, {});
+        about.Button1->click();
+    };
+    form->AboutGapjack1->click();
+    EXPECT_EQ(route, TForm::KeyRoute::Hook);
+    EXPECT_EQ(frontEnd.pages, std::vector<std::string>{"/opt/gapjack/index.htm"});
+}
+
 TEST_F(HelpAndAbout, TheWebAddressLabelsOpenTheMakersAddress)
 {
     label("Label2")->click();

@@ -1,7 +1,7 @@
 // The table window's keys as every front-end's tests play them (tests/support/KeyCases.h, written
 // out by the web build as key-cases.json), each on a fresh page with the browser's own key
 // events: what the table shows afterwards, and that the page keeps from the browser exactly the
-// keys the form takes (its menus' and hook's), leaving the rest to the focused element.
+// keys the window acts on, leaving the rest to the browser.
 'use strict';
 
 const test = require('node:test');
@@ -12,13 +12,11 @@ const { Site, SiteFolder, deckWithHands } = require('./TablePage.js');
 
 const Cases = JSON.parse(fs.readFileSync(path.join(SiteFolder, 'key-cases.json'), 'utf8'));
 const MenuEntry = 1;
-const System = 3;
-// Keys the page carries out itself whatever the route (the focus moves, a box's Enter and Escape).
-const CarriedOut = new Set([9, 13, 27, 32, 37, 38, 39, 40]);
 
 // Playwright's names for KeyCodes.h's codes; Other is a key with no code of the game's.
 const KeyNames = { 0: 'Backquote', 9: 'Tab', 13: 'Enter', 16: 'Shift', 27: 'Escape', 32: 'Space', 33: 'PageUp',
-                   34: 'PageDown', 37: 'ArrowLeft', 38: 'ArrowUp', 39: 'ArrowRight', 40: 'ArrowDown', 112: 'F1' };
+                   34: 'PageDown', 37: 'ArrowLeft', 38: 'ArrowUp', 39: 'ArrowRight', 40: 'ArrowDown', 112: 'F1',
+                   116: 'F5' };
 function heldNames(c) {
   return [c.ctrl && 'Control', c.alt && 'Alt', c.shift && c.key !== 16 && 'Shift'].filter(Boolean);
 }
@@ -59,9 +57,13 @@ async function enter(site, c) {
   await table.page.evaluate((focus) => {
     const named = focus === 'Table' ? document.querySelector('.window .client') : document.querySelector(`[data-name="${focus}"]`);
     named.focus();
-    // Whether the page kept each key from the browser, seen after the page's own handler.
+    // Whether the page kept each key from the browser, seen after the page's own handler; then the
+    // key is kept anyway, so that one the page lets through (F5) cannot take the test's page away.
     window.keptFromBrowser = {};
-    window.addEventListener('keydown', (e) => { window.keptFromBrowser[e.code.replace(/Left$/, '')] = e.defaultPrevented; });
+    window.addEventListener('keydown', (e) => {
+      window.keptFromBrowser[e.code.replace(/^(Shift|Control|Alt)Left$/, '$1')] = e.defaultPrevented;
+      e.preventDefault();
+    });
   }, c.focus);
   return table;
 }
@@ -89,10 +91,8 @@ test('the table window\'s keys, pressed in the browser: what the table shows aft
       const after = await settled(table);
       assert.strictEqual(inShort(after), c.after);
       if (c.focusAfter) assert.strictEqual(after.focus, c.focusAfter, 'the focus afterwards');
-      if (!CarriedOut.has(c.key)) {
-        const kept = await table.page.evaluate((code) => window.keptFromBrowser[code], keyCode(c));
-        assert.strictEqual(kept, c.route !== System, 'kept from the browser');
-      }
+      const kept = await table.page.evaluate((code) => window.keptFromBrowser[code], keyCode(c));
+      assert.strictEqual(kept, c.acts, 'kept from the browser');
       if (helpOpened) await helpOpened;
       // No other key opens anything.
       assert.strictEqual(opened.length, opensHelp ? 1 : 0);
