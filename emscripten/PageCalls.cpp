@@ -105,6 +105,16 @@ EM_JS(void, pageFetchPicturesAfterFirstFrame, (int batch, const char* const* pat
     GapjackPage.fetchAfterFirstFrame(batch, wanted);
 });
 
+// --- The game kept in the tab
+EM_JS(void, pageKeepGame, (const int* numbers, int count), {
+    GapjackPage.keepGame(HEAP32.slice(numbers >> 2, (numbers >> 2) + count));
+});
+EM_JS(int, pageKeptGame, (int* into, int capacity), {
+    var kept = GapjackPage.keptGame();
+    if (kept.length <= capacity) HEAP32.set(kept, into >> 2);
+    return kept.length;
+});
+
 // --- Boxes, tabs and the end
 EM_JS(int, pageShowBox, (const char* caption, const char* text), {
     return GapjackPage.showBox(UTF8ToString(caption), UTF8ToString(text));

@@ -79,6 +79,13 @@ int pageTimeOfDay();
 // Minutes east of UTC, `ms` from now.
 int pageLocalOffsetAfter(int ms);
 
+// --- The game kept in the tab (page/Storage.js)
+// Keeps these numbers in place of any kept before; none clears what was kept.
+void pageKeepGame(const int* numbers, int count);
+// What was kept, into `into`; answers how many numbers there are, which may be more than
+// `capacity` (then none are written), and 0 when nothing usable was kept.
+int pageKeptGame(int* into, int capacity);
+
 // --- Card pictures (page/StartUp.js, CardPictures.js)
 // Fetches and decodes one picture now; answers whether it came (waits for a fetch already begun).
 bool pageFetchPicture(const char* path) EM_IMPORT(__asyncjs__pageFetchPicture);

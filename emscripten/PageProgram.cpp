@@ -9,10 +9,11 @@
 #include "WebClock.h"
 #include "WebFrontEnd.h"
 
-#include <cstdlib>
 #include <memory>
 
-void runPageProgram(RandomSource* deck, const std::function<void(TForm1&)>& beforeShown)
+// The run ends by returning, never by exit(): by then the program has waited, so it runs inside a
+// promise's continuation, where exit()'s unwinding would be an uncaught error in the console.
+int runPageProgram(RandomSource* deck, const std::function<void(TForm1&)>& beforeShown)
 {
     // The card pictures lie beside the page: the place-holder of the screen's scale is fetched
     // before the table's first frame, which shows it, and the rest of that scale after it.
@@ -28,11 +29,11 @@ void runPageProgram(RandomSource* deck, const std::function<void(TForm1&)>& befo
                               : std::make_unique<GameProgram>(frontEnd, clock);
     if (!program->started()) {
         pageCouldNotStart();
-        std::exit(1);
+        return 1;
     }
     if (beforeShown)
         beforeShown(program->table());
     program->table().show();
     frontEnd.run();
-    std::exit(0);
+    return 0;
 }

@@ -9,5 +9,6 @@ class TForm1;
 // table window and its About box made on the page's elements, and the loop served until the page
 // goes. `deck`, when given, shuffles in place of the clock's seed (the tests' arranged hands); it
 // outlives the run. `beforeShown`, when given, has the table before it first shows (the tests'
-// arranged games). Never returns: once it has waited, what a page's main returns is lost.
-[[noreturn]] void runPageProgram(RandomSource* deck = nullptr, const std::function<void(TForm1&)>& beforeShown = {});
+// arranged games). Returns once the game has ended (Quit, or the table could not be made), with
+// main's status; by then the page says so.
+int runPageProgram(RandomSource* deck = nullptr, const std::function<void(TForm1&)>& beforeShown = {});

@@ -49,6 +49,21 @@ void WebFrontEnd::openPageInBrowser(const std::string& file)
     pageOpen(file.c_str());
 }
 
+void WebFrontEnd::keepGame(const std::vector<int>& record)
+{
+    pageKeepGame(record.data(), int(record.size()));
+}
+
+std::vector<int> WebFrontEnd::keptGame()
+{
+    // Larger than any record the table keeps: one longer is refused as it is, unread.
+    constexpr int Capacity = 256;
+    std::vector<int> record(Capacity);
+    const int count = pageKeptGame(record.data(), Capacity);
+    record.resize(count >= 0 && count <= Capacity ? std::size_t(count) : 0);
+    return record;
+}
+
 std::string WebFrontEnd::programFile()
 {
     return ProgramFolder::programFile();

@@ -29,6 +29,9 @@ public:
     void openPageInBrowser(const std::string& file) override;
     std::string programFile() override;
     std::string folderSeparators() const override { return "/"; }
+    // In the tab's own storage.
+    void keepGame(const std::vector<int>& record) override;
+    std::vector<int> keptGame() override;
 
     void dispatch(const PageEvent& event);
     // Puts on the screen what changed, tells the page where the keys go now, then serves what

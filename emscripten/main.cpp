@@ -3,5 +3,5 @@
 
 int main()
 {
-    runPageProgram();
+    return runPageProgram();
 }

@@ -117,4 +117,11 @@ public:
     virtual std::string programFile() = 0;
     // The characters that end a folder's name in a file name: "/" here, "\\/:" on Windows.
     virtual std::string folderSeparators() const = 0;
+
+    // The game in progress (KeptGame.h), where only this window's next run finds it: a page's own
+    // tab, which a reload or the browser's discarding of the tab leaves, and nothing else reads.
+    // An empty record clears it. A desktop window's game ends with its program, and keeps nothing.
+    virtual void keepGame(const std::vector<int>& /*record*/) {}
+    // What an earlier run kept, as it comes back: untrusted. Empty when nothing was kept.
+    virtual std::vector<int> keptGame() { return {}; }
 };

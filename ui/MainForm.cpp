@@ -79,10 +79,15 @@ void TForm1::FormCreate()
         PayTable[spread] = StandardPayTable[spread];
     BlinkOn = false;
     created_ = true;
+    // Read before the new game is kept over it.
+    const std::vector<int> kept = frontEnd().keptGame();
     StartGame(StartingAccount);
+    resumeKeptGame(kept);
 }
 
 void TForm1::FormClose()
 {
     ResetBlinker();
+    // Quitting ends the game: the next run starts afresh.
+    keepNothing();
 }

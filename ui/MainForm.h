@@ -6,8 +6,10 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 class CardFaces;
+struct KeptGame;
 class Clock;
 class RandomSource;
 class TfrmAbout;
@@ -22,6 +24,7 @@ class TfrmAbout;
 //   MainFormBlink.cpp      the message line's flashing and the game-over blinker
 //   MainFormKeys.cpp       the key hook on the key codes of KeyCodes.h, the stepper, Quit
 //   MainFormHelp.cpp       help page (HelpPage.h), About box (web/About.h), web link
+//   MainFormKeptGame.cpp   the game kept for a page's reload (KeptGame.h), and resumed
 //   MainFormSpeech.cpp     the focus and what a screen reader hears: the spoken texts, and when
 //                          the message line announces them
 // Beside it: Controls.h, the controls and the form with its surface and paint rule;
@@ -181,6 +184,20 @@ private:
     void bet();
     void settle();
     void readyForNextAnte();
+
+    // The hand's odds on the message line, and Bet and Stand offered.
+    void announceOdds();
+
+    // The game is kept (KeptGame.h) at each point the table waits for the player, and found again
+    // when the window is made: waiting for the ante with this money and the deck as it stands; a
+    // hand settled, with the account it leaves; nothing, once the game is over or the window closed.
+    void keepGame(const KeptGame& game);
+    void keepAwaitingAnte(int account, int ante, int stakeLimit);
+    void keepSettledHand(int accountAfter);
+    void keepNothing();
+    // A record read back from an earlier run; a game the rules could not have kept leaves the new
+    // game with 100 as it is.
+    void resumeKeptGame(const std::vector<int>& record);
 
     void showAnteControls(bool shown);
     void showBettingButtons(bool shown);

@@ -4,6 +4,7 @@
 #include "CardFaces.h"
 #include "Deck.h"
 #include "HandAbandoned.h"
+#include "KeptGame.h"
 #include "Text.h"
 
 #include <utility>
@@ -100,6 +101,7 @@ void TForm1::StartGame(int account)
     moveAnte(MinimumAnte);
     showBettingButtons(false);
     readyForNextAnte();
+    keepAwaitingAnte(account, MinimumAnte, stakeLimit());
 }
 
 // After a new game, a settled hand or a pair alike.
@@ -115,6 +117,7 @@ void TForm1::StopGame()
     showAnteControls(false);
     showBettingButtons(false);
     setMessage("Choose Game>Start Again");
+    keepNothing();
     announceNews();
     setMessageTransparent(false);
     Blinker->start();
@@ -150,27 +153,39 @@ void TForm1::anteUp()
         setMessage("Shuffling deck...");
         ShuffleDeck();
     }
+    // The hand is known from here on: a reload resumes it at its start of betting, or finds a pair
+    // settled.
+    const int left = cards_.GetCardValue(Deck[leftCardPosition(HandNo)]);
+    const int middle = cards_.GetCardValue(Deck[middleCardPosition(HandNo)]);
+    const int right = cards_.GetCardValue(Deck[rightCardPosition(HandNo)]);
+    const int spread = ComputeSpread(left, right);
+    const Settlement pair = settlePair(left, middle, Stake);
+    if (spread == PairSpread)
+        keepAwaitingAnte(account() + pair.credit, ante(), stakeLimit());
+    else
+        keepGame({KeptGame::Stage::AwaitingDecision, account(), Stake, stakeLimit(), HandNo, Deck});
     ShowSomeCards();
 
-    const int left = cards_.GetCardValue(Deck[leftCardPosition(HandNo)]);
-    const int right = cards_.GetCardValue(Deck[rightCardPosition(HandNo)]);
-    Spread = ComputeSpread(left, right);
+    Spread = spread;
     if (Spread == PairSpread) {
         ShowAllCards();
-        const int middle = cards_.GetCardValue(Deck[middleCardPosition(HandNo)]);
-        const Settlement pair = settlePair(left, middle, Stake);
         setAccount(account() + pair.credit);
         flashOutcome(pair.triple ? "Triple! You won " + decimalText(pair.won) : "Pair - tie hand!");
         readyForNextAnte();
     } else {
-        if (Spread == ConsecutiveSpread)
-            setMessage("Consecutive pays " + decimalText(PayOdds(PayTable, ConsecutiveSpread)) + ":1");
-        else
-            setMessage("Spread " + decimalText(Spread) + " pays " + decimalText(PayOdds(PayTable, Spread)) + ":1");
-        announceNews();
-        showBettingButtons(true);
+        announceOdds();
     }
     Idle = true;
+}
+
+void TForm1::announceOdds()
+{
+    if (Spread == ConsecutiveSpread)
+        setMessage("Consecutive pays " + decimalText(PayOdds(PayTable, ConsecutiveSpread)) + ":1");
+    else
+        setMessage("Spread " + decimalText(Spread) + " pays " + decimalText(PayOdds(PayTable, Spread)) + ":1");
+    announceNews();
+    showBettingButtons(true);
 }
 
 // A second ante doubles the stake; then the hand settles as for Stand.
@@ -187,11 +202,13 @@ void TForm1::settle()
 {
     Idle = false;
     showBettingButtons(false);
-    ShowAllCards();
     const int left = cards_.GetCardValue(Deck[leftCardPosition(HandNo)]);
     const int middle = cards_.GetCardValue(Deck[middleCardPosition(HandNo)]);
     const int right = cards_.GetCardValue(Deck[rightCardPosition(HandNo)]);
     const Settlement hand = settleHand(PayTable, left, middle, right, Spread, Stake);
+    // Decided: a reload from here on finds the hand settled.
+    keepSettledHand(account() + (hand.win ? hand.credit : 0));
+    ShowAllCards();
     if (hand.win)
         setAccount(account() + hand.credit);
     flashOutcome(hand.win ? "You won " + decimalText(hand.won) : "You lose");

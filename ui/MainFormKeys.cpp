@@ -81,6 +81,7 @@ void TForm1::UpDownClick()
     if (UpDown->isHidden())
         return;
     setAnte(UpDown->Position());
+    keepAwaitingAnte(account(), ante(), stakeLimit());
 }
 
 void TForm1::cmdQuit_Click()

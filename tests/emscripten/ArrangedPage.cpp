@@ -38,7 +38,7 @@ int main()
     ArrangedDeck deck(deckStartingWith(cards));
 
     const int account = std::atoi(addressValue("account").c_str());
-    runPageProgram(&deck, [account](TForm1& table) {
+    return runPageProgram(&deck, [account](TForm1& table) {
         if (account > 0)
             table.StartGame(account);
     });

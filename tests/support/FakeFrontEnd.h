@@ -90,7 +90,11 @@ public:
     void openPageInBrowser(const std::string& file) override { pages.push_back(file); }
     std::string programFile() override { return programFileName; }
     std::string folderSeparators() const override { return "/"; }
+    void keepGame(const std::vector<int>& record) override { kept = record; }
+    std::vector<int> keptGame() override { return kept; }
 
+    // The game kept, as a page's tab keeps it across a reload.
+    std::vector<int> kept;
     // The windows made from now on are on a screen of this pixel ratio.
     double ratio = 1.0;
     struct Message

@@ -54,16 +54,28 @@ async function launchProfile(folder, { ratio = 1 } = {}) {
                                                      viewport: { width: 640, height: 480 } });
 }
 
+// Collects into `problems` what a page should never show: an uncaught error, or an error in the
+// console. A console error whose source or words match one of `allowed` is left out: the browser's
+// own report of a file a test took away, say.
+function watchProblems(page, problems = [], allowed = []) {
+  page.on('pageerror', (error) => problems.push(String(error)));
+  page.on('console', (message) => {
+    if (message.type() !== 'error') return;
+    const said = `${message.text()} (${message.location().url || 'no source'})`;
+    if (!allowed.some((pattern) => pattern.test(said))) problems.push(`console error: ${said}`);
+  });
+  return problems;
+}
+
 // A page of the site at a device pixel ratio; `requests` collects every address the page and the
 // tabs it opens ask for.
 async function openPage(browser, address, ratio = 1, requests = []) {
   const context = await browser.newContext({ deviceScaleFactor: ratio, viewport: { width: 640, height: 480 } });
   context.on('request', (request) => requests.push(request.url()));
   const page = await context.newPage();
-  const problems = [];
-  page.on('pageerror', (error) => problems.push(String(error)));
+  const problems = watchProblems(page);
   await page.goto(address);
   return { context, page, requests, problems };
 }
 
-module.exports = { serveFolder, launchBrowser, launchProfile, openPage };
+module.exports = { serveFolder, launchBrowser, launchProfile, openPage, watchProblems };

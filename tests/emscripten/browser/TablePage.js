@@ -6,7 +6,7 @@
 
 const assert = require('node:assert');
 const path = require('path');
-const { serveFolder, launchBrowser, openPage } = require('./PageServer.js');
+const { serveFolder, launchBrowser, openPage, watchProblems } = require('./PageServer.js');
 
 const Site = process.env.GAPJACK_WEB_SITE || path.resolve(__dirname, '../../../build-web/bin');
 
@@ -66,8 +66,7 @@ async function openTableIn(context, address, { refuseOthers = true } = {}) {
   await context.clock.install({ time: new Date('2024-05-04T12:00:00') });
   await context.clock.pauseAt(new Date('2024-05-04T12:00:01'));
   const page = await context.newPage();
-  const problems = [];
-  page.on('pageerror', (error) => problems.push(String(error)));
+  const problems = watchProblems(page);
   await page.goto(address);
   const table = new Table(context, page, requests, problems);
   await table.until((s) => s.message === 'Place ante to deal', 'the table waiting for the ante');
@@ -136,8 +135,10 @@ class Table {
     return this.requests.filter((url) => new URL(url).hostname !== '127.0.0.1');
   }
 
+  // Every test ends here: the page must have thrown nothing and put no error in the console.
   async close() {
     await this.context.close();
+    assert.deepStrictEqual(this.problems, [], 'errors on the page');
   }
 }
 
@@ -178,4 +179,4 @@ async function playHands(table, hands, { ante, bet, stand }) {
   }
 }
 
-module.exports = { SiteFolder: Site, Site: Site_, openTable, openTableIn, playHands, card, deckWithHands };
+module.exports = { SiteFolder: Site, Site: Site_, Table, openTable, openTableIn, playHands, card, deckWithHands };

@@ -7,7 +7,7 @@ const test = require('node:test');
 const assert = require('node:assert');
 const fs = require('fs');
 const path = require('path');
-const { launchBrowser } = require('./PageServer.js');
+const { launchBrowser, watchProblems } = require('./PageServer.js');
 const { StaticHost } = require('./StaticHost.js');
 const { Site, deckWithHands } = require('./TablePage.js');
 
@@ -23,10 +23,11 @@ test.after(async () => {
 });
 
 // What the page shows once it has settled: its notice, or the table's message line, and the
-// words of any box over it.
-async function pageAfterLoading(address, { before = null } = {}) {
+// words of any box over it; `problems` the errors it showed but the console errors `allowed`.
+async function pageAfterLoading(address, { before = null, allowed = [] } = {}) {
   const context = await browser.newContext({ viewport: { width: 640, height: 480 } });
   const page = await context.newPage();
+  const problems = watchProblems(page, [], allowed);
   if (before) await page.addInitScript(before);
   await page.goto(address);
   await page.waitForFunction(() => !document.getElementById('notice').hidden ||
@@ -35,7 +36,7 @@ async function pageAfterLoading(address, { before = null } = {}) {
   // The pictures fetched after the first frame have come, or not.
   await page.evaluate(() => typeof GapjackCardPictures === 'object' && GapjackCardPictures.settled());
   await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve))));
-  return { context, page, shown: await whatThePageShows(page) };
+  return { context, page, problems, shown: await whatThePageShows(page) };
 }
 
 // The page's notice, the box over it and whether the table shows.
@@ -65,29 +66,34 @@ test('a file of the site missing or damaged: the page says so in its own words',
   const mend = () => {
     for (const [file, bytes] of Object.entries(original)) fs.writeFileSync(path.join(host.site, file), bytes);
   };
+  // The browser reports a file it could not fetch in the console, naming it; the runtime of a
+  // program that cannot be had reports that too. Nothing else may be there.
+  const fetchFailed = (file) => new RegExp(`^Failed to load resource: .*\\(.*/${file.replace(/[.]/g, '\\.')}\\)$`);
+  const programFailed = [/failed to asynchronously prepare wasm/, /^Aborted\(/];
   const cases = [
     // The place-holder comes before the first frame: without it the card library cannot be
     // opened, which the desktop's box says; after its OK the page says why it stopped.
-    { file: 'CardFaces/symbol-scale100.png', how: 'missing', box: /^GapjackSorry\. Unable to locate or open CardFacesOK$/,
+    { file: 'CardFaces/symbol-scale100.png', how: 'missing', fetchFails: true, box: /^GapjackSorry\. Unable to locate or open CardFacesOK$/,
       notice: 'Gapjack could not start.', why: /^Sorry\. Unable to locate or open CardFaces$/, table: false },
     { file: 'CardFaces/symbol-scale100.png', how: 'damaged', box: /^GapjackSorry\. Unable to locate or open CardFacesOK$/,
       notice: 'Gapjack could not start.', why: /^Sorry\. Unable to locate or open CardFaces$/, table: false },
     // A card's picture comes after it: the table plays on, and a box names the file.
-    { file: 'CardFaces/back-scale100.png', how: 'missing',
+    { file: 'CardFaces/back-scale100.png', how: 'missing', fetchFails: true,
       box: /Sorry\. Unable to locate or open CardFaces\/back-scale100\.png/, table: true },
     { file: 'CardFaces/king-of-spades-scale100.png', how: 'damaged',
       box: /Sorry\. Unable to locate or open CardFaces\/king-of-spades-scale100\.png/, table: true },
-    { file: 'gapjack.wasm', how: 'missing',
+    { file: 'gapjack.wasm', how: 'missing', fetchFails: true, programFails: true,
       notice: 'Gapjack cannot start: its program, gapjack.wasm, is missing or damaged.', table: false },
-    { file: 'gapjack.wasm', how: 'damaged',
+    { file: 'gapjack.wasm', how: 'damaged', programFails: true,
       notice: 'Gapjack cannot start: its program, gapjack.wasm, is missing or damaged.', table: false },
-    { file: 'gapjack.js', how: 'missing',
+    { file: 'gapjack.js', how: 'missing', fetchFails: true,
       notice: 'Gapjack cannot start: its program could not be loaded.', table: false },
   ];
   for (const wanted of cases) {
     await t.test(`${wanted.file} ${wanted.how}`, async () => {
       damage(wanted.file, wanted.how);
-      const { context, page, shown: first } = await pageAfterLoading(host.address);
+      const allowed = [...(wanted.fetchFails ? [fetchFailed(wanted.file)] : []), ...(wanted.programFails ? programFailed : [])];
+      const { context, page, problems, shown: first } = await pageAfterLoading(host.address, { allowed });
       let shown = first;
       if (wanted.box) {
         assert.strictEqual(first.notice, null);
@@ -100,6 +106,7 @@ test('a file of the site missing or damaged: the page says so in its own words',
       }
       await context.close();
       mend();
+      assert.deepStrictEqual(problems, []);
       assert.strictEqual(shown.table, wanted.table, JSON.stringify(shown));
       if (wanted.notice) {
         assert.strictEqual(shown.notice, wanted.notice);
@@ -112,8 +119,9 @@ test('a file of the site missing or damaged: the page says so in its own words',
 });
 
 test('a browser without WebAssembly is told so, not shown a blank page', async () => {
-  const { context, shown } = await pageAfterLoading(site.served.address, { before: () => { delete window.WebAssembly; } });
+  const { context, problems, shown } = await pageAfterLoading(site.served.address, { before: () => { delete window.WebAssembly; } });
   await context.close();
+  assert.deepStrictEqual(problems, []);
   assert.strictEqual(shown.notice, 'Gapjack cannot run in this browser: it has no WebAssembly, or WebAssembly is turned off.');
   assert.strictEqual(shown.table, false);
 });
