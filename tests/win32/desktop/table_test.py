@@ -127,7 +127,10 @@ class TableTest(unittest.TestCase):
         # running in its waits would stand still until Escape.
         game, hands = self.game, Hands(self, self.game)
         _, ante, account = hands.deal_to_decision(lambda: game.key_events("+alt", "+Return", "-alt", "-Return"))
-        hands.decide(lambda: game.key_events("+alt", "+shift", "-alt", "-shift"), False, ante, account)
+        # Alt+Shift is a combination (the system's own, for the keyboard's layout): it stands on
+        # nothing, and leaves no menu behind either, for a lone Shift then stands.
+        game.key_events("+alt", "+shift", "-alt", "-shift")
+        hands.decide(lambda: game.key("shift"), False, ante, account)
         hands.ante_up(lambda: game.key("Return"))
 
     def test_menu_shortcuts_pass_while_a_button_has_the_focus(self):
