@@ -11,13 +11,20 @@ const { chromium } = require('playwright-core');
 const Types = { '.html': 'text/html', '.htm': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm',
                 '.png': 'image/png' };
 
+function fileIn(folder, asked) {
+  const file = path.join(folder, asked);
+  return file.startsWith(folder) && fs.existsSync(file) && fs.statSync(file).isFile() ? file : null;
+}
+
 // Serves `folder`; `replacements` maps a path to another file's path (a test program in place of
-// the game, say).
-async function serveFolder(folder, replacements = {}) {
+// the game, say); what the folder lacks is served from `rest` when given (the site's own files
+// beside the build's program folder: its icons, manifest and service worker).
+async function serveFolder(folder, replacements = {}, rest = null) {
   const server = http.createServer((request, response) => {
     const asked = decodeURIComponent(new URL(request.url, 'http://127.0.0.1').pathname);
-    const file = path.join(folder, replacements[asked] || (asked.endsWith('/') ? asked + 'index.html' : asked));
-    if (!file.startsWith(folder) || !fs.existsSync(file) || !fs.statSync(file).isFile()) {
+    const wanted = replacements[asked] || (asked.endsWith('/') ? asked + 'index.html' : asked);
+    const file = fileIn(folder, wanted) || (rest && fileIn(rest, wanted));
+    if (!file) {
       response.writeHead(404);
       response.end();
       return;

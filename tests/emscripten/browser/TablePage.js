@@ -9,6 +9,7 @@ const path = require('path');
 const { serveFolder, launchBrowser, openPage, watchProblems } = require('./PageServer.js');
 
 const Site = process.env.GAPJACK_WEB_SITE || path.resolve(__dirname, '../../../build-web/bin');
+const Package = process.env.GAPJACK_WEB_PACKAGE || path.resolve(__dirname, '../../../build-web/site');
 
 // Card numbers as the card library counts them: clubs, diamonds, hearts, spades, ace to king.
 const Suits = { clubs: 0, diamonds: 1, hearts: 2, spades: 3 };
@@ -29,8 +30,8 @@ class Site_ {
   static async start() {
     const site = new Site_();
     // The game's program, or the same page with a deck the test arranges.
-    site.served = await serveFolder(Site);
-    site.arranged = await serveFolder(Site, { '/gapjack.js': '/gapjack-arranged.js' });
+    site.served = await serveFolder(Site, {}, Package);
+    site.arranged = await serveFolder(Site, { '/gapjack.js': '/gapjack-arranged.js' }, Package);
     site.browser = await launchBrowser();
     return site;
   }
