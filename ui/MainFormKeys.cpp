@@ -55,9 +55,11 @@ bool TForm1::FormShortCut(int key)
         break;
     case KeyAction::RaiseAnte:
         moveAnte(UpDown->Position() + UpDown->Increment);
+        keepAwaitingAnte(account(), ante(), stakeLimit());
         break;
     case KeyAction::LowerAnte:
         moveAnte(UpDown->Position() - UpDown->Increment);
+        keepAwaitingAnte(account(), ante(), stakeLimit());
         break;
     }
     return true;

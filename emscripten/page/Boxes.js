@@ -66,9 +66,16 @@
   // The program could not be had (gapjack.wasm missing or damaged), or stopped on a fault.
   var programRunning = false;
   Module['onRuntimeInitialized'] = function () { programRunning = true; };
+  var abortTold = false;
   Module['onAbort'] = function (what) {
     if (page.ended) return;
+    abortTold = true;
     stop(programRunning ? 'Gapjack has stopped on a fault.'
                         : 'Gapjack cannot start: its program, gapjack.wasm, is missing or damaged.', String(what));
   };
+  // The runtime rejects its start-up with the abort the page has told the player of in its notice:
+  // handled, not an error left in the console.
+  addEventListener('unhandledrejection', function (e) {
+    if (abortTold && e.reason instanceof WebAssembly.RuntimeError) e.preventDefault();
+  });
 })(GapjackPage);
