@@ -53,8 +53,11 @@ class Site_ {
 // The table at `address` in a fresh browser context, once it waits for the ante. Unless
 // `refuseOthers` is false, what would leave 127.0.0.1 is refused through Playwright's routing,
 // which a page's service worker would bypass.
-async function openTable(browser, address, { ratio = 1, refuseOthers = true } = {}) {
-  const context = await browser.newContext({ deviceScaleFactor: ratio, viewport: { width: 640, height: 480 } });
+// The service worker stays off unless `serviceWorkers` is 'allow': a table's test asks nothing of it,
+// and it would fetch the whole site beside every page.
+async function openTable(browser, address, { ratio = 1, refuseOthers = true, serviceWorkers = 'block' } = {}) {
+  const context = await browser.newContext({ deviceScaleFactor: ratio, viewport: { width: 640, height: 480 },
+                                             serviceWorkers });
   return openTableIn(context, address, { refuseOthers });
 }
 

@@ -13,8 +13,20 @@ test.after(async () => { await site.stop(); });
 
 const Kept = 'gapjack-game';
 
+// The page loaded again, once the table waits for the player and the cards it shows are drawn, as
+// they are long before a player's first key. A hand found in its deal draws its cards one picture
+// after another, each fetched when the last has come: a task later, the next has begun.
 async function reload(table) {
   await table.page.reload();
+  await table.untilIdle();
+  await table.page.clock.runFor(100);
+  for (let picture = 0; picture < 4; ++picture) {
+    await table.page.evaluate(() => GapjackCardPictures.settled().then(() => new Promise((resolve) => {
+      const channel = new MessageChannel();
+      channel.port1.onmessage = resolve;
+      channel.port2.postMessage(0);
+    })));
+  }
   return table.untilIdle();
 }
 

@@ -65,7 +65,7 @@ test('from a subfolder: installable, and a reload with the server gone plays a h
 
 test('a new version of the package: fetched on the next visit, only the files that changed, and played on the one after', async () => {
   const host = await StaticHost.start();
-  const table = await openTable(browser, host.address, { refuseOthers: false });
+  const table = await openTable(browser, host.address, { refuseOthers: false, serviceWorkers: 'allow' });
   await keptByWorker(table);
   const firstVersion = await table.page.evaluate(() => caches.keys());
 
