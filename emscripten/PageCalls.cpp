@@ -54,9 +54,9 @@ EM_JS(void, pageOpenMenuByLetter, (int form, int letter), { GapjackPage.openMenu
 
 // --- Controls
 EM_JS(int, pageCreateLabel, (int form, PageLabelDesign* design), {
-    var read = GapjackFacts.readLabelDesign(design);
+    var read = GapjackPage.readStructure(design, GapjackFacts.LabelDesign);
     var made = GapjackPage.createLabel(form, read);
-    GapjackFacts.writeLabelDesign(design, read);
+    GapjackPage.writeStructure(design, GapjackFacts.LabelDesign, read);
     return made;
 });
 EM_JS(void, pageSetCaption, (int label, const char* caption), { GapjackPage.setCaption(label, UTF8ToString(caption)); });
@@ -65,7 +65,7 @@ EM_JS(void, pageSetLook, (int label, int colour, int fontColour, bool transparen
 });
 EM_JS(void, pageAnnounce, (int label, const char* words), { GapjackPage.announce(label, UTF8ToString(words)); });
 EM_JS(int, pageCreateButton, (int form, const PageButtonDesign* design), {
-    return GapjackPage.createButton(form, GapjackFacts.readButtonDesign(design));
+    return GapjackPage.createButton(form, GapjackPage.readStructure(design, GapjackFacts.ButtonDesign));
 });
 EM_JS(int, pageCreateStepper, (int form, const int* bounds, const char* upName, const char* downName, int colour,
                                int fontColour), {

@@ -1,6 +1,6 @@
 // Writes PageFacts.js, the facts that the page's script shares with the program, made from the
 // program's own declarations at build time: the event kinds and the modifier bits of
-// PageEvents.h, the keys of PageKeys.h, and readers and writers of the structures that cross
+// PageEvents.h, the keys of PageKeys.h, and the layout of the structures that cross
 // between them (PageEvent, PageDesigns.h) at their members' places. Run by the build under node.
 #include "PageDesigns.h"
 #include "PageEvents.h"
@@ -13,52 +13,29 @@
 
 namespace {
 
-// A member of a structure as the script reads and writes it at the structure's address `p`.
+// A member of a structure as the script reads and writes it (Elements.js): its name, its place
+// from the structure's start, and its kind: 'i' an int, 'b' a bool, 'd' a double, 's' a text.
 struct Member
 {
-    std::string name;
-    std::string read;
-    std::string write; // empty: the script never writes it
+    const char* name;
+    std::size_t offset;
+    char kind;
 };
 
-template <typename T> Member member(const char* name, std::size_t offset);
+template <typename T> constexpr char kindOf();
+template <> constexpr char kindOf<int>() { return 'i'; }
+template <> constexpr char kindOf<bool>() { return 'b'; }
+template <> constexpr char kindOf<double>() { return 'd'; }
+template <> constexpr char kindOf<const char*>() { return 's'; }
 
-template <> Member member<int>(const char* name, std::size_t offset)
-{
-    const std::string at = "HEAP32[(p + " + std::to_string(offset) + ") >> 2]";
-    return {name, at, at + " = v." + name + " | 0;"};
-}
-
-template <> Member member<bool>(const char* name, std::size_t offset)
-{
-    const std::string at = "HEAPU8[p + " + std::to_string(offset) + "]";
-    return {name, at + " !== 0", at + " = v." + name + " ? 1 : 0;"};
-}
-
-template <> Member member<double>(const char* name, std::size_t offset)
-{
-    const std::string at = "HEAPF64[(p + " + std::to_string(offset) + ") >> 3]";
-    return {name, at, at + " = +v." + name + " || 0;"};
-}
-
-template <> Member member<const char*>(const char* name, std::size_t offset)
-{
-    const std::string pointer = "HEAP32[(p + " + std::to_string(offset) + ") >> 2]";
-    return {name, "(" + pointer + " ? UTF8ToString(" + pointer + ") : null)", ""};
-}
-
-#define MEMBER(Structure, name) member<decltype(Structure::name)>(#name, offsetof(Structure, name))
+#define MEMBER(Structure, name) Member{#name, offsetof(Structure, name), kindOf<decltype(Structure::name)>()}
 
 void structure(const char* name, const std::vector<Member>& members)
 {
-    std::printf("  read%s: function (p) {\n    return {\n", name);
+    std::printf("  %s: [", name);
     for (const Member& m : members)
-        std::printf("      %s: %s,\n", m.name.c_str(), m.read.c_str());
-    std::printf("    };\n  },\n  write%s: function (p, v) {\n", name);
-    for (const Member& m : members)
-        if (!m.write.empty())
-            std::printf("    if (v.%s !== undefined) %s\n", m.name.c_str(), m.write.c_str());
-    std::printf("  },\n");
+        std::printf("['%s', %zu, '%c'], ", m.name, m.offset, m.kind);
+    std::printf("],\n");
 }
 
 void eventKinds()
@@ -92,7 +69,7 @@ int main()
     for (const PageKey& key : pageKeys())
         std::printf("['%s', %d], ", key.name.c_str(), key.code);
     std::printf("]),\n");
-    structure("Event", {MEMBER(PageEvent, kind), MEMBER(PageEvent, target), MEMBER(PageEvent, key),
+    structure("EventLayout", {MEMBER(PageEvent, kind), MEMBER(PageEvent, target), MEMBER(PageEvent, key),
                         MEMBER(PageEvent, flags), MEMBER(PageEvent, x), MEMBER(PageEvent, y),
                         MEMBER(PageEvent, value)});
     structure("LabelDesign",

@@ -23,6 +23,27 @@
     element.style.height = bounds[3] + 'px';
   };
 
+  // A structure in the program's memory at `p`, as an object, by its layout from the build
+  // (GapjackFacts): [name, place, kind] for each member; texts are read, never written.
+  page.readStructure = function (p, layout) {
+    var read = {};
+    layout.forEach(function (m) {
+      var at = p + m[1];
+      read[m[0]] = m[2] === 'i' ? HEAP32[at >> 2] : m[2] === 'b' ? HEAPU8[at] !== 0
+                 : m[2] === 'd' ? HEAPF64[at >> 3] : HEAP32[at >> 2] ? UTF8ToString(HEAP32[at >> 2]) : null;
+    });
+    return read;
+  };
+
+  page.writeStructure = function (p, layout, values) {
+    layout.forEach(function (m) {
+      var at = p + m[1], v = values[m[0]];
+      if (m[2] === 'i') HEAP32[at >> 2] = v | 0;
+      else if (m[2] === 'b') HEAPU8[at] = v ? 1 : 0;
+      else if (m[2] === 'd') HEAPF64[at >> 3] = +v || 0;
+    });
+  };
+
   // Puts a rectangle of the program's pixels (0xffRRGGBB at `bits`, `stride` pixels a row) at the
   // same place on a canvas: the table's surface and the About box's picture alike.
   page.copyPixels = function (context, bits, stride, x, y, w, h) {

@@ -39,7 +39,7 @@ var GapjackPage = (function () {
     nextEvent: function (into) {
       var event = events.shift();
       if (!event) return false;
-      GapjackFacts.writeEvent(into, event);
+      page.writeStructure(into, GapjackFacts.EventLayout, event);
       return true;
     },
     // Resolves on the next event, or after `ms` (never for a negative one, nor while hidden).
