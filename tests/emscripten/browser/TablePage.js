@@ -183,4 +183,13 @@ async function playHands(table, hands, { ante, bet, stand }) {
   }
 }
 
-module.exports = { SiteFolder: Site, Site: Site_, Table, openTable, openTableIn, playHands, card, deckWithHands };
+// The page hidden (another tab in front, the window minimised) as the browser tells a page.
+function setHidden(page, hidden) {
+  return page.evaluate((hidden) => {
+    Object.defineProperty(document, 'visibilityState', { configurable: true, get: () => (hidden ? 'hidden' : 'visible') });
+    Object.defineProperty(document, 'hidden', { configurable: true, get: () => hidden });
+    document.dispatchEvent(new Event('visibilitychange'));
+  }, hidden);
+}
+
+module.exports = { SiteFolder: Site, Site: Site_, Table, openTable, openTableIn, playHands, card, deckWithHands, setHidden };

@@ -5,7 +5,7 @@
 
 const test = require('node:test');
 const assert = require('node:assert');
-const { Site, deckWithHands } = require('./TablePage.js');
+const { Site, deckWithHands, setHidden } = require('./TablePage.js');
 
 let site;
 test.before(async () => { site = await Site.start(); });
@@ -29,15 +29,6 @@ test('the message line is a status, and holds the words a reader is told as they
   assert.ok((await statusLine(table.page)).endsWith(`: ${decided.heard}`), 'the status holds the words heard');
   await table.close();
 });
-
-// The page hidden (another tab in front, the window minimised) as the browser tells a page.
-function setHidden(page, hidden) {
-  return page.evaluate((hidden) => {
-    Object.defineProperty(document, 'visibilityState', { configurable: true, get: () => (hidden ? 'hidden' : 'visible') });
-    Object.defineProperty(document, 'hidden', { configurable: true, get: () => hidden });
-    document.dispatchEvent(new Event('visibilitychange'));
-  }, hidden);
-}
 
 test('About over the table: a mouse click where Ante Up shows beneath it plays nothing', async () => {
   const table = await site.open();

@@ -9,7 +9,7 @@ const fs = require('fs');
 const path = require('path');
 const { launchBrowser, watchProblems } = require('./PageServer.js');
 const { StaticHost } = require('./StaticHost.js');
-const { Site, deckWithHands } = require('./TablePage.js');
+const { Site, deckWithHands, setHidden } = require('./TablePage.js');
 
 let browser;
 let site;
@@ -125,15 +125,6 @@ test('a browser without WebAssembly is told so, not shown a blank page', async (
   assert.strictEqual(shown.notice, 'Gapjack cannot run in this browser: it has no WebAssembly, or WebAssembly is turned off.');
   assert.strictEqual(shown.table, false);
 });
-
-// The page hidden (another tab in front, the window minimised) as the browser tells a page.
-function setHidden(page, hidden) {
-  return page.evaluate((hidden) => {
-    Object.defineProperty(document, 'visibilityState', { configurable: true, get: () => (hidden ? 'hidden' : 'visible') });
-    Object.defineProperty(document, 'hidden', { configurable: true, get: () => hidden });
-    document.dispatchEvent(new Event('visibilitychange'));
-  }, hidden);
-}
 
 test('hidden in the middle of a deal, the table stands still, and the deal goes on when it shows', async () => {
   const table = await site.open({ deck: deckWithHands([[3, 5, 11], [6, 9, 11]]) });
