@@ -32,7 +32,7 @@ EM_JS(void, pagePresent, (int form, const void* bits, int width, int height, dou
 });
 EM_JS(double, pageRatio, (), { return GapjackPage.ratio(); });
 EM_JS(void, pageSetRatio, (double ratio), { GapjackPage.setRatio(ratio); });
-EM_JS(double, pageScreenRatio, (), { return GapjackPage.screenRatio(); });
+EM_JS(double, pageTableScale, (), { return GapjackPage.tableScale(); });
 EM_JS(void, pageStartWatchingRatio, (), { GapjackPage.startWatchingRatio(); });
 
 // --- Keys

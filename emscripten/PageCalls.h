@@ -31,9 +31,11 @@ void pageSetFormFocus(int form);
 void pageSetFormAccessible(int form, const char* name, const char* description);
 // Puts the surface's pixels (0xffRRGGBB) in these device rectangles on the canvas.
 void pagePresent(int form, const void* bits, int width, int height, double ratio, const int* rects, int count);
+// The scale the table is drawn at (device pixels to the layout's pixel), and the zoom that shows
+// it, are the page's: it fits the table into itself.
 double pageRatio();
 void pageSetRatio(double ratio);
-double pageScreenRatio();
+double pageTableScale();
 void pageStartWatchingRatio();
 
 // --- Keys (page/Keys.js)

@@ -18,7 +18,7 @@ struct PageEvent
         Tick = 8,           // target: timer
         Close = 9,          // target: form, by its frame's close button
         Exposed = 10,       // target: form, shown or uncovered
-        RatioChanged = 11,  // value: the screen's new device pixel ratio
+        RatioChanged = 11,  // value: the table's new scale (a new screen's ratio, a new size of page)
         BoxClosed = 12,     // target: message box
         FocusMoved = 13,    // the focus moved by the page or the player: the keys a form takes may change
         PictureMissing = 14,// target: a batch of card pictures; key: the first of it that did not come

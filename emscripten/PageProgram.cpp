@@ -15,9 +15,9 @@
 // promise's continuation, where exit()'s unwinding would be an uncaught error in the console.
 int runPageProgram(RandomSource* deck, const std::function<void(TForm1&)>& beforeShown)
 {
-    // The card pictures lie beside the page: the place-holder of the screen's scale is fetched
+    // The card pictures lie beside the page: the place-holder of the table's scale is fetched
     // before the table's first frame, which shows it, and the rest of that scale after it.
-    const double ratio = pageScreenRatio();
+    const double ratio = pageTableScale();
     RenderedPictures::setFolder(ProgramFolder::folderOf(ProgramFolder::programFile()) + "CardFaces");
     fetchCardPicturesFor(ratio);
     pageSetRatio(ratio);

@@ -1,10 +1,12 @@
 // Writes PageFacts.js, the facts that the page's script shares with the program, made from the
 // program's own declarations at build time: the event kinds and the modifier bits of
-// PageEvents.h, the keys of PageKeys.h, and the layout of the structures that cross
+// PageEvents.h, the keys of PageKeys.h, the table's size, which the page fits into itself
+// before the program has made the table, and the layout of the structures that cross
 // between them (PageEvent, PageDesigns.h) at their members' places. Run by the build under node.
 #include "PageDesigns.h"
 #include "PageEvents.h"
 #include "PageKeys.h"
+#include "TableSize.h"
 
 #include <cstddef>
 #include <cstdio>
@@ -64,6 +66,7 @@ int main()
     std::printf("// Made by the build from the program's declarations (emscripten/facts/MakePageFacts.cpp).\n"
                 "var GapjackFacts = {\n");
     eventKinds();
+    std::printf("  TableClient: { width: %d, height: %d },\n", TableWidth, TableHeight);
     std::printf("  Modifier: { Ctrl: %d, Alt: %d, Shift: %d },\n", PageEvent::Ctrl, PageEvent::Alt, PageEvent::Shift);
     std::printf("  Keys: new Map([");
     for (const PageKey& key : pageKeys())

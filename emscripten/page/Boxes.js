@@ -37,8 +37,7 @@
     box.addEventListener('cancel', function (e) { e.preventDefault(); done(); });
     page.shownModally.push(entry);
     box.showModal();
-    box.style.left = Math.max(0, Math.round((window.innerWidth - box.offsetWidth) / 2)) + 'px';
-    box.style.top = Math.max(0, Math.round((window.innerHeight - box.offsetHeight) / 2)) + 'px';
+    page.centreBox(box);
     ok.focus();
     return id;
   };

@@ -3,6 +3,12 @@
 // dialog elements with a title bar). Each window keeps the element it wants focused, which has the
 // focus while the window has the keyboard and no menu holds it. Also the screen's ratio, watched
 // for changes, and the page shown again after it was hidden.
+//
+// The table fills the page as far as it fits: the program draws it at a scale (device pixels to
+// the layout's pixel) taken in quarter steps, as the card pictures come, and its windows are
+// zoomed to show that drawing pixel for pixel. Above the largest scale drawn, where the page has
+// room for a quarter more, the browser enlarges the drawing smoothly to fill it; the text and the
+// buttons are laid out at the zoom, so they stay sharp at any size.
 (function (page) {
   'use strict';
 
@@ -13,10 +19,19 @@
   document.documentElement.style.setProperty('--menu-bar-height', MenuBarHeight + 'px');
   document.documentElement.style.setProperty('--title-bar-height', TitleBarHeight + 'px');
 
+  // The largest scale drawn: above it a picture is only enlarged, and a canvas this size is
+  // still light on the machine.
+  var LargestScale = 4;
+
   var forms = [null];
   // Dialogs and message boxes shown modally, innermost last: {form} or {box}.
   page.shownModally = [];
+  // The scale the program draws at, the scale last asked of it, and the windows' zoom.
   var ratio = 1;
+  var asked = 1;
+  var fit = 1;
+  // The table's client area in the layout's pixels, which the fit is taken for.
+  var tableClient = GapjackFacts.TableClient;
 
   page.form = function (id) { return forms[id]; };
   page.eachForm = function (visit) { forms.forEach(function (form) { if (form) visit(form); }); };
@@ -43,11 +58,76 @@
     if (next) page.focusWanted(next);
   };
 
-  // The smallest step of CSS pixels that is whole in device pixels too: 1 at ratio 2, 4 at 1.25.
+  // The smallest step of the table's layout pixels that is whole in device pixels too, in CSS
+  // pixels: 1 at scale 2, 4 at 1.25. The table stands on such a step, so that its drawing meets
+  // the screen's pixels and the boxes the program places by the table's pixels do too.
   function wholeStep() {
     for (var step = 1; step < 100; ++step)
-      if (Math.abs(step * ratio - Math.round(step * ratio)) < 1e-6) return step;
-    return 1;
+      if (Math.abs(step * ratio - Math.round(step * ratio)) < 1e-6) return step * fit;
+    return fit;
+  }
+
+  // The player's own zoom (the browser's, Ctrl+plus) since the table was first fitted: it enlarges
+  // the fitted table as it would any page, which then scrolls. A zoom changes the screen's ratio
+  // and leaves the page's size in device pixels as it was; a window moved to another screen keeps
+  // its size in CSS pixels instead, and is fitted afresh.
+  var zoomed = 1;
+  var seen = null;
+  function noteZoom() {
+    var screen = page.screenRatio();
+    if (seen && screen !== seen.ratio) {
+      var slack = 2 * Math.max(screen, seen.ratio) + 1;
+      if (Math.abs(window.innerWidth * screen - seen.width * seen.ratio) <= slack &&
+          Math.abs(window.innerHeight * screen - seen.height * seen.ratio) <= slack)
+        zoomed *= screen / seen.ratio;
+    }
+    seen = { width: window.innerWidth, height: window.innerHeight, ratio: screen };
+  }
+
+  // The scale the table is drawn at in this page, and the zoom that shows it.
+  function fitting() {
+    var screen = page.screenRatio();
+    var across = zoomed * Math.min(window.innerWidth / tableClient.width,
+                                   window.innerHeight / (tableClient.height + MenuBarHeight));
+    var wanted = across * screen;
+    // Below a picture's own size the steps are finer, so a narrow page loses little of the table.
+    var steps = wanted >= 1 ? 4 : 20;
+    var scale = Math.max(1 / steps, Math.min(LargestScale, Math.floor(wanted * steps + 1e-9) / steps));
+    var enlarged = scale === LargestScale && wanted >= LargestScale * 1.25;
+    return { scale: scale, fit: enlarged ? across : scale / screen };
+  }
+
+  // A window's zoom: the table's fit, and a box's no more than lets it show whole.
+  function zoomOf(form) {
+    if (form.main) return fit;
+    var width = parseFloat(form.client.style.width) + 2 * BorderWidth;
+    var height = parseFloat(form.client.style.height) + TitleBarHeight + 2 * BorderWidth;
+    return Math.min(fit, window.innerWidth / width, window.innerHeight / height);
+  }
+
+  function zoomWindows() {
+    var exact = Math.abs(fit * page.screenRatio() - ratio) < 1e-6;
+    page.eachForm(function (form) {
+      form.frame.style.zoom = zoomOf(form);
+      if (form.canvas) form.canvas.style.imageRendering = exact ? 'pixelated' : 'auto';
+    });
+  }
+
+  // A message box at the table's zoom, or less if it would not show whole, centred in the page.
+  page.centreBox = function (box) {
+    box.style.zoom = fit;
+    var shown = box.getBoundingClientRect();
+    var zoom = fit * Math.min(1, window.innerWidth / shown.width, window.innerHeight / shown.height);
+    box.style.zoom = zoom;
+    shown = box.getBoundingClientRect();
+    box.style.left = Math.max(0, (window.innerWidth - shown.width) / 2) / zoom + 'px';
+    box.style.top = Math.max(0, (window.innerHeight - shown.height) / 2) / zoom + 'px';
+  };
+
+  // The zoom a window is shown at, by which its frame's measures on the page are divided to give
+  // the program's.
+  function zoomShown(form) {
+    return parseFloat(form.frame.style.zoom) || 1;
   }
 
   function placeWindows() {
@@ -57,15 +137,30 @@
       var box = form.frame.getBoundingClientRect();
       var left = Math.max(0, Math.round((window.innerWidth - box.width) / 2 / step) * step);
       var top = Math.max(0, Math.round((window.innerHeight - box.height) / 2 / step) * step);
-      form.frame.style.left = left + 'px';
-      form.frame.style.top = top + 'px';
+      form.frame.style.left = left / zoomShown(form) + 'px';
+      form.frame.style.top = top / zoomShown(form) + 'px';
     });
+  }
+
+  // A new size of page or a new screen's ratio: the program draws afresh at a new scale, or
+  // only the zoom changes.
+  function refit() {
+    noteZoom();
+    var now = fitting();
+    if (now.scale !== asked) {
+      asked = now.scale;
+      page.push({ kind: page.Event.RatioChanged, value: now.scale });
+    } else if (now.scale === ratio && now.fit !== fit) {
+      fit = now.fit;
+      zoomWindows();
+      placeWindows();
+    }
   }
 
   function watchRatio() {
     var query = matchMedia('(resolution: ' + window.devicePixelRatio + 'dppx)');
     query.addEventListener('change', function () {
-      page.push({ kind: page.Event.RatioChanged, value: window.devicePixelRatio });
+      refit();
       watchRatio();
     }, { once: true });
   }
@@ -91,7 +186,9 @@
     return function (e) {
       if (e.button !== 0 || e.target.closest('button')) return;
       var box = client.getBoundingClientRect();
-      page.push({ kind: kind, target: form.id, x: Math.floor(e.clientX - box.left), y: Math.floor(e.clientY - box.top) });
+      var zoom = zoomShown(form);
+      page.push({ kind: kind, target: form.id, x: Math.floor((e.clientX - box.left) / zoom),
+                  y: Math.floor((e.clientY - box.top) / zoom) });
     };
   }
 
@@ -137,6 +234,7 @@
     document.getElementById('table').append(frame);
     form.frame = frame;
     form.client = client;
+    frame.style.zoom = zoomOf(form);
     return form.id;
   };
 
@@ -152,6 +250,7 @@
   page.showModal = function (id) {
     var form = forms[id];
     form.shown = true;
+    form.frame.style.zoom = zoomOf(form);
     page.shownModally.push({ form: id });
     form.frame.showModal();
     page.focusWanted(form);
@@ -172,17 +271,18 @@
 
   page.isShown = function (id) { return forms[id].shown; };
 
-  // Left, top, width, height of the outer frame in the page's CSS pixels; a dialog not yet shown
-  // is measured as it will be.
+  // Left, top, width, height of the outer frame in the table's layout pixels: the page's divided
+  // by the table's zoom, so that a box at a smaller zoom of its own is placed by its true size. A
+  // dialog not yet shown is measured as it will be.
   page.frame = function (id) {
     var form = forms[id];
     var box = form.frame.getBoundingClientRect();
     if (!box.width) {
       var title = form.main ? MenuBarHeight : TitleBarHeight;
-      box = { left: 0, top: 0, width: parseFloat(form.client.style.width) + 2 * BorderWidth,
-              height: parseFloat(form.client.style.height) + title + 2 * BorderWidth };
+      box = { left: 0, top: 0, width: (parseFloat(form.client.style.width) + 2 * BorderWidth) * zoomOf(form),
+              height: (parseFloat(form.client.style.height) + title + 2 * BorderWidth) * zoomOf(form) };
     }
-    return [Math.round(box.left), Math.round(box.top), Math.round(box.width), Math.round(box.height)];
+    return [box.left, box.top, box.width, box.height].map(function (v) { return Math.round(v / fit); });
   };
 
   page.windowHeight = function (id) {
@@ -190,9 +290,13 @@
     return parseFloat(form.client.style.height) + (form.bar ? form.bar.offsetHeight : 0);
   };
 
+  // To a place in the table's layout pixels, as page.frame measures.
   page.moveFrame = function (id, x, y) {
-    forms[id].frame.style.left = x + 'px';
-    forms[id].frame.style.top = y + 'px';
+    var form = forms[id];
+    var zoom = zoomOf(form);
+    form.frame.style.zoom = zoom;
+    form.frame.style.left = x * fit / zoom + 'px';
+    form.frame.style.top = y * fit / zoom + 'px';
   };
 
   page.setFormFocus = function (id) {
@@ -227,9 +331,18 @@
   page.ratio = function () { return ratio; };
   page.setRatio = function (value) {
     ratio = value;
+    var now = fitting();
+    fit = now.scale === value ? now.fit : value / page.screenRatio();
+    zoomWindows();
     placeWindows();
   };
   page.screenRatio = function () { return window.devicePixelRatio || 1; };
+  // The scale to draw the table at, as large as the page fits it.
+  page.tableScale = function () {
+    noteZoom();
+    asked = fitting().scale;
+    return asked;
+  };
   page.startWatchingRatio = watchRatio;
 
   // Takes every window off the page, for good.
@@ -237,7 +350,10 @@
     page.eachForm(function (form) { form.frame.remove(); });
   };
 
-  window.addEventListener('resize', placeWindows);
+  window.addEventListener('resize', function () {
+    placeWindows();
+    refit();
+  });
   // The keys a form takes depend on where the focus is: wherever it moved (a click, a screen
   // reader, the browser's own Tab), the program tells the page afresh before it next waits.
   document.addEventListener('focusin', function () {

@@ -43,10 +43,10 @@ class Site_ {
   }
 
   // A table fresh from start-up; `deck` arranges the cards dealt, `account` the game's start.
-  open({ ratio = 1, deck = null, account = null } = {}) {
+  open({ ratio = 1, deck = null, account = null, viewport } = {}) {
     const arranged = [deck && `deck=${deck.join(',')}`, account && `account=${account}`].filter(Boolean);
     const address = arranged.length ? `${this.arranged.address}?${arranged.join('&')}` : this.served.address;
-    return openTable(this.browser, address, { ratio });
+    return openTable(this.browser, address, { ratio, viewport });
   }
 }
 
@@ -55,9 +55,10 @@ class Site_ {
 // which a page's service worker would bypass.
 // The service worker stays off unless `serviceWorkers` is 'allow': a table's test asks nothing of it,
 // and it would fetch the whole site beside every page.
-async function openTable(browser, address, { ratio = 1, refuseOthers = true, serviceWorkers = 'block' } = {}) {
-  const context = await browser.newContext({ deviceScaleFactor: ratio, viewport: { width: 640, height: 480 },
-                                             serviceWorkers });
+// `viewport` is the page's size in CSS pixels, which the table fills as far as it fits.
+async function openTable(browser, address, { ratio = 1, viewport = { width: 640, height: 480 }, refuseOthers = true,
+                                             serviceWorkers = 'block' } = {}) {
+  const context = await browser.newContext({ deviceScaleFactor: ratio, viewport, serviceWorkers });
   return openTableIn(context, address, { refuseOthers });
 }
 

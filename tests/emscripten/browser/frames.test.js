@@ -54,6 +54,9 @@ async function expectFrame(table, frame, ratio, cdp = null) {
 }
 
 const Wait = 250;
+// A page the table fits at its own size and no larger, as the references show it: at ratio 2 the
+// next scale would be 2.25.
+const TableSized = { width: 352, height: 296 };
 
 for (const ratio of [1, 2]) {
   test(`the frames of a hand equal the reference pictures at device pixel ratio ${ratio}`, async (t) => {
@@ -61,7 +64,7 @@ for (const ratio of [1, 2]) {
     t.after(() => site.stop());
 
     await t.test('a stood hand: the deal, the decision, the middle card, the outcome and its flash', async () => {
-      const table = await site.open({ ratio, deck: SpreadOne });
+      const table = await site.open({ ratio, viewport: TableSized, deck: SpreadOne });
       await expectFrame(table, 'start', ratio);
       await table.key('Enter');
       await expectFrame(table, 'deal-left-turning', ratio);
@@ -81,7 +84,7 @@ for (const ratio of [1, 2]) {
     });
 
     await t.test('a bet hand: the middle card\'s back', async () => {
-      const table = await site.open({ ratio, deck: SpreadOne });
+      const table = await site.open({ ratio, viewport: TableSized, deck: SpreadOne });
       await table.key('Enter');
       await table.untilIdle();
       await table.key('Enter');
@@ -91,7 +94,7 @@ for (const ratio of [1, 2]) {
     });
 
     await t.test('a pair, settled at once', async () => {
-      const table = await site.open({ ratio, deck: deckWithHands([[7, 3, 7]]) });
+      const table = await site.open({ ratio, viewport: TableSized, deck: deckWithHands([[7, 3, 7]]) });
       await table.key('Enter');
       await table.page.clock.runFor(3 * Wait);
       await expectFrame(table, 'pair', ratio);
@@ -99,7 +102,7 @@ for (const ratio of [1, 2]) {
     });
 
     await t.test('the game over, in both colourings of its blinking', async () => {
-      const table = await site.open({ ratio, deck: deckWithHands([[3, 9, 9]]) });
+      const table = await site.open({ ratio, viewport: TableSized, deck: deckWithHands([[3, 9, 9]]) });
       for (let raise = 0; raise < 9; ++raise) await table.key('ArrowUp');
       assert.strictEqual((await table.state()).ante, '50');
       await table.key('Enter');
@@ -118,14 +121,15 @@ for (const ratio of [1, 2]) {
 test('the screen\'s scale changing in the middle of a deal: the table drawn afresh from the new scale\'s pictures', async (t) => {
   const site = await Site.start();
   t.after(() => site.stop());
-  const table = await site.open({ ratio: 1, deck: SpreadOne });
+  const table = await site.open({ ratio: 1, viewport: TableSized, deck: SpreadOne });
   await table.key('Enter');
   await table.page.clock.runFor(Wait);
   await expectFrame(table, 'deal-left-turned', 1);
   // As moving the window to another screen or zooming tells the page. Chromium's emulation tells
   // the page's media queries of a new scale only with a new size.
   const cdp = await table.context.newCDPSession(table.page);
-  await cdp.send('Emulation.setDeviceMetricsOverride', { width: 641, height: 480, deviceScaleFactor: 2, mobile: false });
+  await cdp.send('Emulation.setDeviceMetricsOverride', { width: TableSized.width + 1, height: TableSized.height,
+                                                         deviceScaleFactor: 2, mobile: false });
   await table.page.waitForFunction(() => document.querySelector('.window canvas').width === 648);
   await table.page.evaluate(() => GapjackCardPictures.settled());
   await expectFrame(table, 'deal-left-turned', 2, cdp);

@@ -85,7 +85,9 @@ test('About is a modal box over the table, closed by OK, Enter or Escape, its we
   await table.key('a');
   const box = await table.page.locator('dialog[open]').boundingBox();
   const window = await table.page.locator('.window').boundingBox();
-  assert.ok(Math.abs(box.x + box.width / 2 - (window.x + window.width / 2)) <= 1, 'centred on the table');
+  // To within one of the table's pixels, as large as the page draws them.
+  const pixel = await table.page.evaluate(() => parseFloat(getComputedStyle(document.querySelector('.window')).zoom));
+  assert.ok(Math.abs(box.x + box.width / 2 - (window.x + window.width / 2)) <= pixel, 'centred on the table');
   assert.strictEqual(await tabOpenedBy(table, () => table.click('Label3')), 'https://gapjack.example.com/');
   await table.close();
 });
