@@ -124,8 +124,7 @@
     box.style.top = Math.max(0, (window.innerHeight - shown.height) / 2) / zoom + 'px';
   };
 
-  // The zoom a window is shown at, by which its frame's measures on the page are divided to give
-  // the program's.
+  // The zoom a window is shown at: the places the mouse meets in it are divided by it.
   function zoomShown(form) {
     return parseFloat(form.frame.style.zoom) || 1;
   }
