@@ -55,6 +55,10 @@ class Site_ {
 // which a page's service worker would bypass.
 // The service worker stays off unless `serviceWorkers` is 'allow': a table's test asks nothing of it,
 // and it would fetch the whole site beside every page.
+// A page the table fits at its own size and no larger, as the reference pictures show it: at
+// ratio 2 the next scale would be 2.25.
+const TableSized = { width: 352, height: 296 };
+
 // `viewport` is the page's size in CSS pixels, which the table fills as far as it fits.
 async function openTable(browser, address, { ratio = 1, viewport = { width: 640, height: 480 }, refuseOthers = true,
                                              serviceWorkers = 'block' } = {}) {
@@ -193,4 +197,4 @@ function setHidden(page, hidden) {
   }, hidden);
 }
 
-module.exports = { SiteFolder: Site, Site: Site_, Table, openTable, openTableIn, playHands, card, deckWithHands, setHidden };
+module.exports = { SiteFolder: Site, Site: Site_, TableSized, Table, openTable, openTableIn, playHands, card, deckWithHands, setHidden };

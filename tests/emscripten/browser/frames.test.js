@@ -8,7 +8,7 @@
 const test = require('node:test');
 const assert = require('node:assert');
 const path = require('path');
-const { Site, card, deckWithHands } = require('./TablePage.js');
+const { Site, TableSized, card, deckWithHands } = require('./TablePage.js');
 const { readPng, decodePng, copy, differingPixels, pixelsWithoutLikeNeighbour } = require('./PictureMatch.js');
 
 const References = path.resolve(__dirname, '../../qt/references');
@@ -54,9 +54,6 @@ async function expectFrame(table, frame, ratio, cdp = null) {
 }
 
 const Wait = 250;
-// A page the table fits at its own size and no larger, as the references show it: at ratio 2 the
-// next scale would be 2.25.
-const TableSized = { width: 352, height: 296 };
 
 for (const ratio of [1, 2]) {
   test(`the frames of a hand equal the reference pictures at device pixel ratio ${ratio}`, async (t) => {

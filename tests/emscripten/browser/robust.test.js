@@ -9,7 +9,7 @@ const fs = require('fs');
 const path = require('path');
 const { launchBrowser, watchProblems } = require('./PageServer.js');
 const { StaticHost } = require('./StaticHost.js');
-const { Site, deckWithHands, setHidden } = require('./TablePage.js');
+const { Site, TableSized, deckWithHands, setHidden } = require('./TablePage.js');
 
 let browser;
 let site;
@@ -25,7 +25,8 @@ test.after(async () => {
 // What the page shows once it has settled: its notice, or the table's message line, and the
 // words of any box over it; `problems` the errors it showed but the console errors `allowed`.
 async function pageAfterLoading(address, { before = null, allowed = [] } = {}) {
-  const context = await browser.newContext({ viewport: { width: 640, height: 480 } });
+  // The table at its own size, so that the pictures the cases break are the ones it asks for.
+  const context = await browser.newContext({ viewport: TableSized });
   const page = await context.newPage();
   const problems = watchProblems(page, [], allowed);
   if (before) await page.addInitScript(before);
