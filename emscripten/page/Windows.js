@@ -70,18 +70,35 @@
   // The player's own zoom (the browser's, Ctrl+plus) since the table was first fitted: it enlarges
   // the fitted table as it would any page, which then scrolls. A zoom changes the screen's ratio
   // and leaves the page's size in device pixels as it was; a window moved to another screen keeps
-  // its size in CSS pixels instead, and is fitted afresh.
+  // its size in CSS pixels instead, and is fitted afresh. Some engines (WebKit) keep the ratio as
+  // it was under a zoom: the page's size in CSS pixels shrinks or grows alike both ways while the
+  // window's stays, and that zoom is counted into the screen's ratio here.
   var zoomed = 1;
+  var unreported = 1;
   var seen = null;
+  // The page's width in CSS pixels to a fraction, where the engine tells it (with no scroll bar).
+  function exactWidth() {
+    var visual = window.visualViewport;
+    return visual && visual.scale === 1 && Math.abs(visual.width - window.innerWidth) < 1 ? visual.width : window.innerWidth;
+  }
   function noteZoom() {
-    var screen = page.screenRatio();
+    var screen = window.devicePixelRatio || 1;
+    var now = { width: window.innerWidth, height: window.innerHeight, outerWidth: window.outerWidth,
+                outerHeight: window.outerHeight, ratio: screen, exactWidth: exactWidth() };
     if (seen && screen !== seen.ratio) {
       var slack = 2 * Math.max(screen, seen.ratio) + 1;
-      if (Math.abs(window.innerWidth * screen - seen.width * seen.ratio) <= slack &&
-          Math.abs(window.innerHeight * screen - seen.height * seen.ratio) <= slack)
+      if (Math.abs(now.width * screen - seen.width * seen.ratio) <= slack &&
+          Math.abs(now.height * screen - seen.height * seen.ratio) <= slack)
         zoomed *= screen / seen.ratio;
+    } else if (seen && now.width && now.height && now.width !== seen.width &&
+               now.outerWidth === seen.outerWidth && now.outerHeight === seen.outerHeight) {
+      var across = seen.exactWidth / now.exactWidth;
+      if (Math.abs(across - seen.height / now.height) < 0.03 * across) {
+        unreported *= across;
+        zoomed *= across;
+      }
     }
-    seen = { width: window.innerWidth, height: window.innerHeight, ratio: screen };
+    seen = now;
   }
 
   // The scale the table is drawn at in this page, and the zoom that shows it.
@@ -116,10 +133,10 @@
   // A message box at the table's zoom, or less if it would not show whole, centred in the page.
   page.centreBox = function (box) {
     box.style.zoom = fit;
-    var shown = box.getBoundingClientRect();
+    var shown = shownBox(box, fit);
     var zoom = fit * Math.min(1, window.innerWidth / shown.width, window.innerHeight / shown.height);
     box.style.zoom = zoom;
-    shown = box.getBoundingClientRect();
+    shown = shownBox(box, zoom);
     box.style.left = Math.max(0, (window.innerWidth - shown.width) / 2) / zoom + 'px';
     box.style.top = Math.max(0, (window.innerHeight - shown.height) / 2) / zoom + 'px';
   };
@@ -129,11 +146,29 @@
     return parseFloat(form.frame.style.zoom) || 1;
   }
 
+  // Whether the engine measures a zoomed element as it shows on the page (Chromium, Firefox), or
+  // in the element's own zoomed pixels (WebKit).
+  var measuresAsShown = (function () {
+    var probe = document.createElement('div');
+    probe.style.cssText = 'position: absolute; visibility: hidden; width: 10px; zoom: 2';
+    document.documentElement.append(probe);
+    var width = probe.getBoundingClientRect().width;
+    probe.remove();
+    return width > 15;
+  })();
+
+  // An element of a window at `zoom`, where the page shows it, in the page's CSS pixels.
+  function shownBox(element, zoom) {
+    var box = element.getBoundingClientRect();
+    if (measuresAsShown) return box;
+    return { left: box.left * zoom, top: box.top * zoom, width: box.width * zoom, height: box.height * zoom };
+  }
+
   function placeWindows() {
     var step = wholeStep();
     page.eachForm(function (form) {
       if (!form.main) return;
-      var box = form.frame.getBoundingClientRect();
+      var box = shownBox(form.frame, zoomShown(form));
       var left = Math.max(0, Math.round((window.innerWidth - box.width) / 2 / step) * step);
       var top = Math.max(0, Math.round((window.innerHeight - box.height) / 2 / step) * step);
       form.frame.style.left = left / zoomShown(form) + 'px';
@@ -184,8 +219,8 @@
   function reportMouse(form, client, kind) {
     return function (e) {
       if (e.button !== 0 || e.target.closest('button')) return;
-      var box = client.getBoundingClientRect();
       var zoom = zoomShown(form);
+      var box = shownBox(client, zoom);
       page.push({ kind: kind, target: form.id, x: Math.floor((e.clientX - box.left) / zoom),
                   y: Math.floor((e.clientY - box.top) / zoom) });
     };
@@ -275,7 +310,7 @@
   // dialog not yet shown is measured as it will be.
   page.frame = function (id) {
     var form = forms[id];
-    var box = form.frame.getBoundingClientRect();
+    var box = shownBox(form.frame, zoomShown(form));
     if (!box.width) {
       var title = form.main ? MenuBarHeight : TitleBarHeight;
       box = { left: 0, top: 0, width: (parseFloat(form.client.style.width) + 2 * BorderWidth) * zoomOf(form),
@@ -335,7 +370,7 @@
     zoomWindows();
     placeWindows();
   };
-  page.screenRatio = function () { return window.devicePixelRatio || 1; };
+  page.screenRatio = function () { return (window.devicePixelRatio || 1) * unreported; };
   // The scale to draw the table at, as large as the page fits it.
   page.tableScale = function () {
     noteZoom();
