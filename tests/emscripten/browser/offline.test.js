@@ -14,7 +14,8 @@ const { driver, unless } = require('./Engine.js');
 const { sealSite } = require('../../../emscripten/site/SiteSeal.js');
 
 let browser;
-test.before(async () => { browser = await driver.Browser.launch(); });
+// Service workers on: a browser that turns them on or off for itself alone (Firefox) has them.
+test.before(async () => { browser = await driver.Browser.launch({ serviceWorkers: true }); });
 test.after(async () => { await browser.close(); });
 
 // The marks of a second edition in the page a visit plays.
@@ -42,8 +43,9 @@ async function keptByWorker(table) {
   });
 }
 
-test('from a subfolder: installable by Chromium\'s own check', unless('installCheck'), async () => {
+test('from a subfolder: installable by Chromium\'s own check', unless('installCheck'), async (t) => {
   const host = await StaticHost.start();
+  t.after(() => host.remove());
   const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'gapjack-profile-'));
   const table = await openTableIn(await browser.profileTab(profile), host.address);
   await keptByWorker(table);
@@ -55,11 +57,11 @@ test('from a subfolder: installable by Chromium\'s own check', unless('installCh
   assert.deepStrictEqual(errors, []);
   await table.close();
   fs.rmSync(profile, { recursive: true, force: true });
-  await host.remove();
 });
 
-test('from a subfolder: a reload with the server gone plays a hand', unless('serviceWorkers'), async () => {
+test('from a subfolder: a reload with the server gone plays a hand', unless('serviceWorkers'), async (t) => {
   const host = await StaticHost.start();
+  t.after(() => host.remove());
   const table = await openTable(browser, host.address, { refuseOthers: false, serviceWorkers: true });
   await keptByWorker(table);
   await host.stop();
@@ -69,11 +71,11 @@ test('from a subfolder: a reload with the server gone plays a hand', unless('ser
   assert.deepStrictEqual(await table.problems(), []);
   assert.deepStrictEqual(await table.strayRequests(), []);
   await table.close();
-  await host.remove();
 });
 
-test('a new version of the package: fetched on the next visit, only the files that changed, and played on the one after', unless('serviceWorkers'), async () => {
+test('a new version of the package: fetched on the next visit, only the files that changed, and played on the one after', unless('serviceWorkers'), async (t) => {
   const host = await StaticHost.start();
+  t.after(() => host.remove());
   const table = await openTable(browser, host.address, { refuseOthers: false, serviceWorkers: true });
   await keptByWorker(table);
   const firstVersion = await table.page.evaluate(() => caches.keys());
@@ -86,7 +88,9 @@ test('a new version of the package: fetched on the next visit, only the files th
   await table.until((s) => s.message === 'Place ante to deal', 'the table on the visit that finds the new version');
   assert.strictEqual(await edition(table), 0, 'that visit plays the version it kept');
   await keptByWorker(table);
-  assert.deepStrictEqual(host.asked.filter((file) => file !== '').sort(), ['index.html', 'service-worker.js']);
+  // The worker's file as often as the browser checks it for a new version (Firefox twice: the
+  // visit's check and the test's), the page's because it changed, and no other.
+  assert.deepStrictEqual([...new Set(host.asked.filter((file) => file !== ''))].sort(), ['index.html', 'service-worker.js']);
 
   await table.page.reload();
   await table.until((s) => s.message === 'Place ante to deal', 'the table in its new version');
@@ -96,5 +100,4 @@ test('a new version of the package: fetched on the next visit, only the files th
   assert.notDeepStrictEqual(kept, firstVersion);
   assert.deepStrictEqual(await table.problems(), []);
   await table.close();
-  await host.remove();
 });

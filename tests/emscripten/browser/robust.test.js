@@ -48,17 +48,13 @@ function whatThePageShows(page) {
   });
 }
 
+// Each case on a host of its own (another address), so that no browser's cache holds another
+// case's file.
 test('a file of the site missing or damaged: the page says so in its own words', async (t) => {
-  const host = await StaticHost.start();
-  const original = {};
-  const damage = (file, how) => {
+  const damage = (host, file, how) => {
     const where = path.join(host.site, file);
-    original[file] = original[file] || fs.readFileSync(where);
     if (how === 'missing') fs.rmSync(where);
-    else fs.writeFileSync(where, original[file].subarray(0, Math.floor(original[file].length / 2)));
-  };
-  const mend = () => {
-    for (const [file, bytes] of Object.entries(original)) fs.writeFileSync(path.join(host.site, file), bytes);
+    else fs.writeFileSync(where, fs.readFileSync(where).subarray(0, Math.floor(fs.statSync(where).size / 2)));
   };
   // The browser reports a file it could not fetch in the console, naming it (each engine in its
   // own words); the runtime of a program that cannot be had reports that too. Nothing else may be
@@ -85,8 +81,10 @@ test('a file of the site missing or damaged: the page says so in its own words',
       notice: 'Gapjack cannot start: its program could not be loaded.', table: false },
   ];
   for (const wanted of cases) {
-    await t.test(`${wanted.file} ${wanted.how}`, async () => {
-      damage(wanted.file, wanted.how);
+    await t.test(`${wanted.file} ${wanted.how}`, async (t) => {
+      const host = await StaticHost.start();
+      t.after(() => host.remove());
+      damage(host, wanted.file, wanted.how);
       const allowed = [...(wanted.fetchFails ? [fetchFailed(wanted.file)] : []), ...(wanted.programFails ? programFailed : [])];
       const { tab, table, shown: first } = await pageAfterLoading(
         host.address, (s) => (wanted.box ? s.box !== null : s.notice !== null), wanted.box ? 'the box' : 'the notice', { allowed });
@@ -101,7 +99,6 @@ test('a file of the site missing or damaged: the page says so in its own words',
       }
       const problems = await tab.problemsSoFar();
       await tab.close();
-      mend();
       assert.deepStrictEqual(problems, []);
       assert.strictEqual(shown.table, wanted.table, JSON.stringify(shown));
       if (wanted.notice) {
@@ -111,7 +108,6 @@ test('a file of the site missing or damaged: the page says so in its own words',
       }
     });
   }
-  await host.remove();
 });
 
 test('a browser without WebAssembly is told so, not shown a blank page', async () => {

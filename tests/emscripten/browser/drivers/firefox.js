@@ -93,8 +93,9 @@ class Tab {
     return tab;
   }
 
+  // Each address asked for once, however often the browser tried it.
   async strayRequests() {
-    return this.browser.proxy.asked.slice(this.strays);
+    return [...new Set(this.browser.proxy.asked.slice(this.strays))];
   }
 
   async problemsSoFar() { return [...this.problems]; }

@@ -62,9 +62,15 @@ class Tab {
 
   get session() { return this.browser.session; }
 
+  // A command to this tab's window (or another's), which the session is put on first.
+  async call(method, path, body, handle = this.handle) {
+    await this.browser.switchTo(handle);
+    return this.session.call(method, path, body);
+  }
+
   async goto(address) {
     await this.harvest();
-    await this.session.call('POST', '/{session}/url', { url: address });
+    await this.call('POST', '/{session}/url', { url: address });
   }
 
   // WebDriver's click waits for the navigation it starts; the load is waited for besides.
@@ -76,7 +82,7 @@ class Tab {
 
   async reload() {
     await this.harvest();
-    await this.session.call('POST', '/{session}/refresh', {});
+    await this.call('POST', '/{session}/refresh', {});
   }
 
   async untilLoaded() {
@@ -89,20 +95,20 @@ class Tab {
     }
   }
 
-  url() { return this.session.call('GET', '/{session}/url'); }
+  url() { return this.call('GET', '/{session}/url'); }
 
   // `fn` run in the page with `arg`; a promise it returns is awaited there.
-  async evaluate(fn, arg) {
+  async evaluate(fn, arg, handle = this.handle) {
     const script = `const done = arguments[1];
       Promise.resolve().then(() => (${fn})(arguments[0])).then(
         (value) => done({ value: value === undefined ? null : value }), (error) => done({ error: String(error && error.stack || error) }));`;
-    const result = await this.session.call('POST', '/{session}/execute/async', { script, args: [arg === undefined ? null : arg] });
+    const result = await this.call('POST', '/{session}/execute/async', { script, args: [arg === undefined ? null : arg] }, handle);
     if (result.error) throw new Error(result.error);
     return result.value;
   }
 
   keys(actions) {
-    return this.session.call('POST', '/{session}/actions', { actions: [{ type: 'key', id: 'keyboard', actions }] });
+    return this.call('POST', '/{session}/actions', { actions: [{ type: 'key', id: 'keyboard', actions }] });
   }
 
   async press(combination) {
@@ -123,7 +129,7 @@ class Tab {
   }
 
   clickAt(x, y) {
-    return this.session.call('POST', '/{session}/actions', { actions: [{
+    return this.call('POST', '/{session}/actions', { actions: [{
       type: 'pointer', id: 'mouse', parameters: { pointerType: 'mouse' },
       actions: [{ type: 'pointerMove', x: Math.round(x), y: Math.round(y), origin: 'viewport' },
                 { type: 'pointerDown', button: 0 }, { type: 'pointerUp', button: 0 }],
@@ -131,29 +137,30 @@ class Tab {
   }
 
   async screenshot(selector) {
-    const element = await this.session.call('POST', '/{session}/element', { using: 'css selector', value: selector });
+    const element = await this.call('POST', '/{session}/element', { using: 'css selector', value: selector });
     const id = element[Object.keys(element)[0]];
-    return Buffer.from(await this.session.call('GET', `/{session}/element/${id}/screenshot`), 'base64');
+    return Buffer.from(await this.call('GET', `/{session}/element/${id}/screenshot`), 'base64');
   }
 
-  // The other tabs' handles and addresses; the session comes back to this tab.
+  // The other tabs' handles and addresses (but the session's first, blank window).
   async others() {
-    const handles = (await this.session.call('GET', '/{session}/window/handles')).filter((h) => h !== this.handle);
+    const handles = (await this.session.call('GET', '/{session}/window/handles'))
+      .filter((h) => h !== this.handle && h !== this.browser.home);
     const tabs = [];
-    for (const handle of handles) {
-      await this.session.call('POST', '/{session}/window', { handle });
-      tabs.push({ handle, url: await this.session.call('GET', '/{session}/url') });
-    }
-    await this.session.call('POST', '/{session}/window', { handle: this.handle });
+    for (const handle of handles) tabs.push({ handle, url: await this.call('GET', '/{session}/url', undefined, handle) });
     return tabs;
   }
 
+  // The address of the tab that `act` opens. WebKit leaves a tab whose load the proxy refused
+  // at about:blank: its address is the one the proxy was asked for.
   async tabOpenedBy(act) {
     const before = new Set((await this.others()).map((t) => t.handle));
+    const refusedBefore = this.browser.proxy.asked.length;
     await act();
     for (const end = Date.now() + 30000; Date.now() < end; await pause(50)) {
-      const opened = (await this.others()).find((t) => !before.has(t.handle) && t.url && t.url !== 'about:blank');
-      if (opened) return opened.url;
+      const opened = (await this.others()).find((t) => !before.has(t.handle));
+      if (opened && opened.url && opened.url !== 'about:blank') return opened.url;
+      if (opened && this.browser.proxy.asked.length > refusedBefore) return this.browser.proxy.asked[refusedBefore];
     }
     throw new Error('no tab opened');
   }
@@ -165,23 +172,18 @@ class Tab {
   async evaluateInTab(address, fn, arg) {
     for (const end = Date.now() + 30000; Date.now() < end; await pause(50)) {
       const other = (await this.others()).find((t) => t.url === address);
-      if (!other) continue;
-      await this.session.call('POST', '/{session}/window', { handle: other.handle });
-      try {
-        if (await this.evaluate(() => document.readyState === 'complete')) return await this.evaluate(fn, arg);
-      } finally {
-        await this.session.call('POST', '/{session}/window', { handle: this.handle });
-      }
+      if (other && await this.evaluate(() => document.readyState === 'complete', null, other.handle))
+        return this.evaluate(fn, arg, other.handle);
     }
     throw new Error(`no tab at ${address}`);
   }
 
   async otherTabInFront(during) {
-    const { handle } = await this.session.call('POST', '/{session}/window/new', { type: 'tab' });
-    await this.session.call('POST', '/{session}/window', { handle });
+    const { handle } = await this.session.call('POST', '/{session}/window/new', { type: 'window' });
+    await this.browser.switchTo(handle);
+    await this.browser.switchTo(this.handle);
     await during();
-    await this.session.call('DELETE', '/{session}/window');
-    await this.session.call('POST', '/{session}/window', { handle: this.handle });
+    await this.browser.closeWindow(handle);
   }
 
   // A second tab, whose steps this object's calls take once it is the session's.
@@ -192,8 +194,9 @@ class Tab {
     return tab;
   }
 
+  // Each address asked for once, however often the browser tried it.
   async strayRequests() {
-    return this.browser.proxy.asked.slice(this.strays);
+    return [...new Set(this.browser.proxy.asked.slice(this.strays))];
   }
 
   // The page's problems caught so far, kept across its navigations.
@@ -211,16 +214,14 @@ class Tab {
     return [...this.problems];
   }
 
-  // Every window of the session closed; the last closed ends the session, so a blank one is
-  // left first.
+  // Every window but the session's first, which stays open (blank) so that the session goes on.
   async close() {
-    const { handle } = await this.session.call('POST', '/{session}/window/new', { type: 'tab' });
+    await this.harvest();
     for (const other of await this.session.call('GET', '/{session}/window/handles')) {
-      if (other === handle) continue;
-      await this.session.call('POST', '/{session}/window', { handle: other });
-      await this.session.call('DELETE', '/{session}/window');
+      if (other === this.browser.home) continue;
+      await this.browser.closeWindow(other);
     }
-    await this.session.call('POST', '/{session}/window', { handle });
+    await this.browser.switchTo(this.browser.home);
   }
 }
 
@@ -241,25 +242,42 @@ class Browser {
       }
     }
     const { sessionId } = await browser.session.call('POST', '/session', { capabilities: { alwaysMatch: {
-      'webkitgtk:browserOptions': { binary: MiniBrowser, args: ['--automation'] },
-      proxy: { proxyType: 'manual', httpProxy: `127.0.0.1:${browser.proxy.port}`, sslProxy: `127.0.0.1:${browser.proxy.port}`,
-               noProxy: ['127.0.0.1'] },
+      // MiniBrowser's own proxy settings, which WebDriver's proxy capability does not reach here;
+      // a window the page opens from a key or a click, as a player's would.
+      'webkitgtk:browserOptions': { binary: MiniBrowser, args: [
+        '--automation', `--proxy=http://127.0.0.1:${browser.proxy.port}`, '--ignore-host=127.0.0.1',
+        '--javascript-can-open-windows-automatically=true'] },
       timeouts: { script: 120000, pageLoad: 60000 },
     } } });
     browser.session.id = sessionId;
+    browser.home = await browser.session.call('GET', '/{session}/window');
     // The window's size that gives the page the tests' viewport beside MiniBrowser's own bar.
     const inner = await browser.session.call('POST', '/{session}/execute/sync', { script: 'return [outerWidth - innerWidth, outerHeight - innerHeight]', args: [] });
     browser.windowSize = { width: Viewport.width + inner[0], height: Viewport.height + inner[1] };
     return browser;
   }
 
-  // A tab of its own, in front, at the tests' viewport; WebDriver classic gives every tab of a
-  // session the same storage but sessionStorage, which is the tab's.
+  // A window of its own, shown (a tab behind another is a hidden page, where the game stands
+  // still), at the tests' viewport; WebDriver classic gives every window of a session the same
+  // storage but sessionStorage, which is the window's.
   async newTab({ allowed = [] } = {}) {
-    const { handle } = await this.session.call('POST', '/{session}/window/new', { type: 'tab' });
-    await this.session.call('POST', '/{session}/window', { handle });
+    const { handle } = await this.session.call('POST', '/{session}/window/new', { type: 'window' });
+    await this.switchTo(handle);
     await this.session.call('POST', '/{session}/window/rect', this.windowSize);
     return new Tab(this, handle);
+  }
+
+  // The session put on a window, where its commands go.
+  async switchTo(handle) {
+    if (this.current === handle) return;
+    await this.session.call('POST', '/{session}/window', { handle });
+    this.current = handle;
+  }
+
+  async closeWindow(handle) {
+    await this.switchTo(handle);
+    await this.session.call('DELETE', '/{session}/window');
+    this.current = null;
   }
 
   async close() {

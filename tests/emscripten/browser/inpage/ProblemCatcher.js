@@ -9,11 +9,17 @@
   window.addEventListener('error', function (e) {
     problems.push(String(e.error || e.message));
   });
-  // Unless the page handled it, once every listener has had the event.
+  // Unless the page handled it, as seen a task later, once every listener has had the event (a
+  // promise's reaction would run between two listeners).
+  var later = new MessageChannel();
+  var rejections = [];
+  later.port1.onmessage = function () {
+    var e = rejections.shift();
+    if (!e.defaultPrevented) problems.push('Uncaught (in promise) ' + String(e.reason));
+  };
   window.addEventListener('unhandledrejection', function (e) {
-    Promise.resolve().then(function () {
-      if (!e.defaultPrevented) problems.push('Uncaught (in promise) ' + String(e.reason));
-    });
+    rejections.push(e);
+    later.port2.postMessage(0);
   });
   var consoleError = console.error;
   console.error = function () {
