@@ -85,10 +85,13 @@ class Tab {
     await this.call('POST', '/{session}/refresh', {});
   }
 
+  // Polled with short synchronous scripts: an asynchronous one sent while the page goes makes
+  // WebKitWebDriver end the session.
   async untilLoaded() {
-    for (const end = Date.now() + 30000; Date.now() < end; await pause(20)) {
+    await pause(200);
+    for (const end = Date.now() + 30000; Date.now() < end; await pause(50)) {
       try {
-        if (await this.evaluate(() => document.readyState === 'complete' && !!window.gapjackProblems)) return;
+        if (await this.call('POST', '/{session}/execute/sync', { script: 'return document.readyState === "complete" && !!window.gapjackProblems', args: [] })) return;
       } catch (error) {
         // The page between two documents.
       }
