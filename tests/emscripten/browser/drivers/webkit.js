@@ -56,8 +56,9 @@ class Session {
 }
 
 class Tab {
-  constructor(browser, handle) {
-    Object.assign(this, { browser, handle, problems: [], strays: browser.proxy.asked.length });
+  // `earlier`: the windows open before this one, which are no tabs of its own.
+  constructor(browser, handle, earlier = []) {
+    Object.assign(this, { browser, handle, earlier: new Set(earlier), problems: [], strays: browser.proxy.asked.length });
   }
 
   get session() { return this.browser.session; }
@@ -148,7 +149,7 @@ class Tab {
   // The other tabs' handles and addresses (but the session's first, blank window).
   async others() {
     const handles = (await this.session.call('GET', '/{session}/window/handles'))
-      .filter((h) => h !== this.handle && h !== this.browser.home);
+      .filter((h) => h !== this.handle && h !== this.browser.home && !this.earlier.has(h));
     const tabs = [];
     for (const handle of handles) tabs.push({ handle, url: await this.call('GET', '/{session}/url', undefined, handle) });
     return tabs;
@@ -264,10 +265,11 @@ class Browser {
   // still), at the tests' viewport; WebDriver classic gives every window of a session the same
   // storage but sessionStorage, which is the window's.
   async newTab({ allowed = [] } = {}) {
+    const earlier = await this.session.call('GET', '/{session}/window/handles');
     const { handle } = await this.session.call('POST', '/{session}/window/new', { type: 'window' });
     await this.switchTo(handle);
     await this.session.call('POST', '/{session}/window/rect', this.windowSize);
-    return new Tab(this, handle);
+    return new Tab(this, handle, earlier);
   }
 
   // The session put on a window, where its commands go.
