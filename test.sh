@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Build Gapjack if needed and run every test, headless; then the random play and the card library's
 # tests once more under the sanitizers; then the Windows build's tests under Wine; then the browser
-# build's tests under node and the page's in headless Chromium.
+# build's tests under node and the page's in Chromium, Firefox and WebKit.
 set -euo pipefail
 source "$(dirname "$0")/tools/common.sh"
 source "$GAPJACK_ROOT/tools/sanitizer-tests.sh"

@@ -69,13 +69,27 @@ var PngPixels = (function () {
       var png = chunks(bytes);
       return pixelsOf(png, inflate(png.compressed));
     },
-    // With the browser's own inflating, which answers later.
+    // With the browser's own inflating, which answers later. Read part by part, not through a
+    // Response, whose failure on a damaged picture Firefox writes to the console even when the
+    // page handles it.
     decodeInBrowser: function (bytes) {
       var png = chunks(bytes);
-      var stream = new Blob([png.compressed]).stream().pipeThrough(new DecompressionStream('deflate'));
-      return new Response(stream).arrayBuffer().then(function (inflated) {
-        return pixelsOf(png, new Uint8Array(inflated));
-      });
+      var reader = new Blob([png.compressed]).stream().pipeThrough(new DecompressionStream('deflate')).getReader();
+      var parts = [];
+      var length = 0;
+      function rest() {
+        return reader.read().then(function (part) {
+          if (!part.done) {
+            parts.push(part.value);
+            length += part.value.length;
+            return rest();
+          }
+          var inflated = new Uint8Array(length);
+          parts.reduce(function (at, bytes) { inflated.set(bytes, at); return at + bytes.length; }, 0);
+          return pixelsOf(png, inflated);
+        });
+      }
+      return rest();
     },
   };
 })();

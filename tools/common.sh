@@ -26,8 +26,9 @@ GAPJACK_PACKAGES=(
   python3
   # The Windows installer's maker and its table reader.
   wixl msitools
-  # The browser's build: Emscripten, and node to run its tests; Chromium for the page's tests.
-  emscripten nodejs chromium
+  # The browser's build: Emscripten, and node to run its tests; the page's tests' browsers:
+  # Chromium, Firefox ESR, and WebKitGTK's driver with its MiniBrowser (run on Xvfb, above).
+  emscripten nodejs chromium firefox-esr webkit2gtk-driver
 )
 # npm comes with NodeSource's node, which Debian's npm package would conflict with.
 command -v npm >/dev/null || GAPJACK_PACKAGES+=(npm)

@@ -1,6 +1,8 @@
 # Sourced by test.sh last: builds the game with Emscripten (tools/web.sh), runs the shared tests
-# under node through ctest, then plays the page in headless Chromium (tests/emscripten/browser)
-# with playwright-core from npm, reported by node's test runner.
+# under node through ctest, then plays the page (tests/emscripten/browser) in each engine, one run
+# of node's test runner for each: Chromium with playwright-core, Firefox ESR with puppeteer-core
+# over WebDriver BiDi, and, when GAPJACK_BROWSERS names it ("chromium firefox webkit"), WebKitGTK's
+# MiniBrowser through WebKitWebDriver on Xvfb.
 
 gapjack_web_tests() {
   local build
@@ -9,6 +11,14 @@ gapjack_web_tests() {
   cmake --build "$build" --parallel "$(nproc)"
   ctest --test-dir "$build" --output-on-failure --parallel "$(nproc)"
   gapjack_install_playwright "$build"
-  GAPJACK_WEB_SITE="$build/bin" GAPJACK_WEB_PACKAGE="$build/site" NODE_PATH="$build/npm/node_modules" \
-    node --test --test-concurrency=1 "$GAPJACK_ROOT"/tests/emscripten/browser/*.test.js
+  local engine status=0
+  for engine in ${GAPJACK_BROWSERS:-chromium firefox}; do
+    echo "The page's tests in $engine"
+    local run=(node --test --test-concurrency=1 "$GAPJACK_ROOT"/tests/emscripten/browser/*.test.js)
+    # WebKitGTK's browser needs a display.
+    [ "$engine" = webkit ] && run=(xvfb-run -a "${run[@]}")
+    GAPJACK_BROWSER=$engine GAPJACK_WEB_SITE="$build/bin" GAPJACK_WEB_PACKAGE="$build/site" \
+      NODE_PATH="$build/npm/node_modules" "${run[@]}" || status=1
+  done
+  return $status
 }

@@ -30,13 +30,18 @@ gapjack_serve_page() {
   exec python3 -m http.server --bind 127.0.0.1 --directory "$site" "$port"
 }
 
-# The versions the browser tests and the page's benchmark were written against, the browser's
-# driver and the accessibility checker; npm installs them into the build tree's npm/ folder.
+# The versions the browser tests and the page's benchmark were written against, the browsers'
+# drivers (Chromium's, and Firefox's over WebDriver BiDi; neither fetches a browser) and the
+# accessibility checker; npm installs them into the build tree's npm/ folder.
 GAPJACK_PLAYWRIGHT=playwright-core@1.66.0
+GAPJACK_PUPPETEER=puppeteer-core@26.2.0
 GAPJACK_AXE=axe-core@4.14.1
 
 gapjack_install_playwright() {
-  local build=$1
-  [ -d "$build/npm/node_modules/playwright-core" ] && [ -d "$build/npm/node_modules/axe-core" ] ||
-    npm install --no-audit --no-fund --silent --prefix "$build/npm" "$GAPJACK_PLAYWRIGHT" "$GAPJACK_AXE"
+  local build=$1 package missing=0
+  for package in "$GAPJACK_PLAYWRIGHT" "$GAPJACK_PUPPETEER" "$GAPJACK_AXE"; do
+    [ -d "$build/npm/node_modules/${package%@*}" ] || missing=1
+  done
+  [ "$missing" = 0 ] ||
+    npm install --no-audit --no-fund --silent --prefix "$build/npm" "$GAPJACK_PLAYWRIGHT" "$GAPJACK_PUPPETEER" "$GAPJACK_AXE"
 }

@@ -20,7 +20,7 @@
 const fs = require('fs');
 const http = require('http');
 const path = require('path');
-const { launchBrowser } = require('../../tests/emscripten/browser/PageServer.js');
+const { launchBrowser } = require('../../tests/emscripten/browser/drivers/chromium.js');
 
 const Types = { '.html': 'text/html', '.htm': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm',
                 '.png': 'image/png', '.webmanifest': 'application/manifest+json' };

@@ -1,6 +1,7 @@
 // The web package as a player's static host serves it: a copy of the site in a subfolder of a
 // folder of its own, served by Python's own server from 127.0.0.1, which knows nothing of the
-// game. What the server was asked for is recorded, so a test can tell what a visit fetched.
+// game. What the server was asked for is recorded, so a test can tell what a visit fetched. The
+// copy's page holds the tests' own scripts (TestScripts.js), and the copy is sealed again with them.
 'use strict';
 
 const { spawn } = require('child_process');
@@ -8,6 +9,10 @@ const fs = require('fs');
 const os = require('os');
 const path = require('path');
 
+const { withTestScripts } = require('./TestScripts.js');
+const { sealSite } = require('../../../emscripten/site/SiteSeal.js');
+
+const WorkerSource = path.resolve(__dirname, '../../../emscripten/service-worker.js');
 const Package = process.env.GAPJACK_WEB_PACKAGE || path.resolve(__dirname, '../../../build-web/site');
 const Under = 'games/gapjack';
 
@@ -18,6 +23,9 @@ class StaticHost {
     host.root = fs.mkdtempSync(path.join(os.tmpdir(), 'gapjack-host-'));
     host.site = path.join(host.root, ...Under.split('/'));
     fs.cpSync(Package, host.site, { recursive: true });
+    const page = path.join(host.site, 'index.html');
+    fs.writeFileSync(page, withTestScripts(fs.readFileSync(page, 'utf8')));
+    sealSite(host.site, WorkerSource);
     host.asked = [];
     host.server = spawn('python3', ['-u', '-m', 'http.server', '--bind', '127.0.0.1', '--directory', host.root, '0'],
                         { stdio: ['ignore', 'pipe', 'pipe'] });
@@ -54,4 +62,4 @@ class StaticHost {
   }
 }
 
-module.exports = { StaticHost };
+module.exports = { StaticHost, WorkerSource };

@@ -1,12 +1,13 @@
 // The table in a page, as the browser tests play it: the page served from the build's folder,
-// opened in headless Chromium at a device pixel ratio, its time the test's own (Playwright's
-// clock: the game's 250 ms waits pass when the test moves it on), and what a player sees read from
-// the page.
+// opened in the engine the tests run in (Engine.js) at a device pixel ratio, its time the test's
+// own (inpage/TestClock.js: the game's 250 ms waits pass when the test moves it on), and what a
+// player sees read from the page.
 'use strict';
 
 const assert = require('node:assert');
 const path = require('path');
-const { serveFolder, launchBrowser, openPage, watchProblems } = require('./PageServer.js');
+const { serveFolder } = require('./PageServer.js');
+const { driver } = require('./Engine.js');
 
 const Site = process.env.GAPJACK_WEB_SITE || path.resolve(__dirname, '../../../build-web/bin');
 const Package = process.env.GAPJACK_WEB_PACKAGE || path.resolve(__dirname, '../../../build-web/site');
@@ -32,7 +33,7 @@ class Site_ {
     // The game's program, or the same page with a deck the test arranges.
     site.served = await serveFolder(Site, {}, Package);
     site.arranged = await serveFolder(Site, { '/gapjack.js': '/gapjack-arranged.js' }, Package);
-    site.browser = await launchBrowser();
+    site.browser = await driver.Browser.launch();
     return site;
   }
 
@@ -50,45 +51,33 @@ class Site_ {
   }
 }
 
-// The table at `address` in a fresh browser context, once it waits for the ante. Unless
-// `refuseOthers` is false, what would leave 127.0.0.1 is refused through Playwright's routing,
-// which a page's service worker would bypass.
-// The service worker stays off unless `serviceWorkers` is 'allow': a table's test asks nothing of it,
-// and it would fetch the whole site beside every page.
 // A page the table fits at its own size and no larger, as the reference pictures show it: at
 // ratio 2 the next scale would be 2.25.
 const TableSized = { width: 352, height: 296 };
 
-// `viewport` is the page's size in CSS pixels, which the table fills as far as it fits.
-async function openTable(browser, address, { ratio = 1, viewport = { width: 640, height: 480 }, refuseOthers = true,
-                                             serviceWorkers = 'block' } = {}) {
-  const context = await browser.newContext({ deviceScaleFactor: ratio, viewport, serviceWorkers });
-  return openTableIn(context, address, { refuseOthers });
+// The table at `address` in a fresh tab of `browser` (see the driver's newTab: `viewport` is the
+// page's size in CSS pixels, which the table fills as far as it fits), once it waits for the ante.
+async function openTable(browser, address, options = {}) {
+  return openTableIn(await browser.newTab(options), address);
+}
 }
 
-// The same in a context made already (a profile's, say).
-async function openTableIn(context, address, { refuseOthers = true } = {}) {
-  const requests = [];
-  context.on('request', (request) => requests.push(request.url()));
-  if (refuseOthers) await context.route((url) => url.hostname !== '127.0.0.1', (route) => route.abort());
-  // Time stands still but when the test moves it on.
-  await context.clock.install({ time: new Date('2024-05-04T12:00:00') });
-  await context.clock.pauseAt(new Date('2024-05-04T12:00:01'));
-  const page = await context.newPage();
-  const problems = watchProblems(page);
-  await page.goto(address);
-  const table = new Table(context, page, requests, problems);
+// The same in a tab made already (a profile's, say).
+async function openTableIn(tab, address) {
+  await tab.goto(address);
+  const table = new Table(tab);
   await table.until((s) => s.message === 'Place ante to deal', 'the table waiting for the ante');
   // The first frame painted, and the card pictures it leads the page to fetch come, as they do
   // long before a player's first key.
-  await page.clock.runFor(100);
-  await page.evaluate(() => GapjackCardPictures.settled());
+  await table.runFor(100);
+  await tab.evaluate(() => GapjackCardPictures.settled());
   return table;
 }
 
 class Table {
-  constructor(context, page, requests, problems) {
-    Object.assign(this, { context, page, requests, problems });
+  // `page`: the driver's tab the table shows in.
+  constructor(page) {
+    this.page = page;
     // Every message the line showed, once per change, as the time moved on.
     this.seen = [];
   }
@@ -120,9 +109,17 @@ class Table {
       state = await this.state();
       if (state.message !== null && this.seen[this.seen.length - 1] !== state.message) this.seen.push(state.message);
       if (wanted(state)) return state;
-      await this.page.clock.runFor(stepMs);
+      await this.runFor(stepMs);
     }
     throw new Error(`never saw ${what}; the table shows ${JSON.stringify(state)}`);
+  }
+
+  // Until `check` holds for what the browser does by itself (a new scale, a navigation), the
+  // page's time standing still meanwhile.
+  async poll(check, what, timeoutMs = 30000) {
+    for (const end = Date.now() + timeoutMs; Date.now() < end; await new Promise((resolve) => setTimeout(resolve, 20)))
+      if (await check()) return;
+    throw new Error(`never saw ${what}`);
   }
 
   // Until the hand in play waits for the player: a hand button, or the game over.
@@ -131,23 +128,51 @@ class Table {
                       'the hand waiting for the player');
   }
 
+  // Moves the page's time on by `ms`, firing what falls due on the way.
+  runFor(ms) {
+    return this.page.evaluate((ms) => gapjackTestClock.runFor(ms), ms);
+  }
+
   async key(name) {
-    await this.page.keyboard.press(name);
+    await this.page.press(name);
   }
 
   async click(name) {
     await this.page.click(`[data-name="${name}"]`);
   }
 
+  // The element's place in the page, in CSS pixels.
+  box(selector) {
+    return this.page.evaluate((selector) => {
+      // WebKit measures an element under a zoom in the zoomed pixels, not as the page shows it.
+      const probe = document.createElement('div');
+      probe.style.cssText = 'position: absolute; visibility: hidden; width: 10px; zoom: 2';
+      document.body.append(probe);
+      const asShown = probe.getBoundingClientRect().width > 15;
+      probe.remove();
+      const element = document.querySelector(selector);
+      const zoomed = element.closest('.window, dialog');
+      const zoom = asShown || !zoomed ? 1 : parseFloat(zoomed.style.zoom) || 1;
+      const r = element.getBoundingClientRect();
+      return { x: r.x * zoom, y: r.y * zoom, width: r.width * zoom, height: r.height * zoom };
+    }, selector);
+  }
+
   // Requests that left, or would have left, 127.0.0.1.
   strayRequests() {
-    return this.requests.filter((url) => new URL(url).hostname !== '127.0.0.1');
+    return this.page.strayRequests();
+  }
+
+  // What the page showed that it never should, so far.
+  problems() {
+    return this.page.problemsSoFar();
   }
 
   // Every test ends here: the page must have thrown nothing and put no error in the console.
   async close() {
-    await this.context.close();
-    assert.deepStrictEqual(this.problems, [], 'errors on the page');
+    const problems = await this.page.problemsSoFar();
+    await this.page.close();
+    assert.deepStrictEqual(problems, [], 'errors on the page');
   }
 }
 
@@ -197,4 +222,5 @@ function setHidden(page, hidden) {
   }, hidden);
 }
 
-module.exports = { SiteFolder: Site, Site: Site_, TableSized, Table, openTable, openTableIn, playHands, card, deckWithHands, setHidden };
+module.exports = { SiteFolder: Site, PackageFolder: Package, Site: Site_, TableSized, Table, openTable, openTableIn, playHands,
+                   card, deckWithHands, setHidden };

@@ -7,22 +7,29 @@ const test = require('node:test');
 const assert = require('node:assert');
 const fs = require('fs');
 const { Site, deckWithHands } = require('./TablePage.js');
+const { unless } = require('./Engine.js');
 
 const Checker = fs.readFileSync(require.resolve('axe-core/axe.min.js'), 'utf8');
 // WCAG 2.2 AA, the touch targets' size among them, and the checker's good practices.
 const Rules = ['wcag2a', 'wcag2aa', 'wcag21a', 'wcag21aa', 'wcag22aa', 'best-practice'];
 
-// What the checker finds, as "rule: element" lines. The checker waits on timers, which the
-// test's clock runs meanwhile.
-async function findings(page) {
-  await page.addScriptTag({ content: Checker });
-  let done = false;
-  const found = page.evaluate(async (rules) => {
-    const result = await axe.run(document, { runOnly: { type: 'tag', values: rules } });
-    return result.violations.flatMap((v) => v.nodes.map((n) => `${v.id}: ${n.target.join(' ')}`));
-  }, Rules).finally(() => { done = true; });
-  while (!done) await page.clock.runFor(50);
-  return found;
+// What the checker finds, as "rule: element" lines, in the tab's page or the other tab at
+// `address`. The checker waits on timers, which the test's clock runs meanwhile, where the page has
+// it; the checker's answer is left in the page, for a driver may run one script at a time.
+async function findings(tab, address = null) {
+  const run = (fn, arg) => (address ? tab.evaluateInTab(address, fn, arg) : tab.evaluate(fn, arg));
+  await run(([source, rules]) => {
+    window.eval(source);
+    window.checkerFound = null;
+    axe.run(document, { runOnly: { type: 'tag', values: rules } }).then((result) => {
+      window.checkerFound = result.violations.flatMap((v) => v.nodes.map((n) => `${v.id}: ${n.target.join(' ')}`));
+    });
+  }, [Checker, Rules]);
+  for (;;) {
+    const found = await run(() => window.checkerFound);
+    if (found) return found;
+    await run(() => (window.gapjackTestClock ? gapjackTestClock.runFor(50) : new Promise((resolve) => setTimeout(resolve, 50))));
+  }
 }
 
 let site;
@@ -47,25 +54,24 @@ test('the checker finds nothing at the table, mid-hand, with a menu open, with A
 
 test('the help page names the browser\'s keys, and the checker finds nothing there', async () => {
   const table = await site.open();
-  const opened = table.context.waitForEvent('page');
-  await table.key('F1');
-  const help = await opened;
-  await help.waitForLoadState();
-  const words = await help.locator('main').innerText();
+  const help = await table.page.tabOpenedBy(() => table.key('F1'));
+  const words = await table.page.evaluateInTab(help, () => document.querySelector('main').innerText);
   assert.ok(words.includes('Alt+N') && words.includes('Alt+Q'), 'the keys that start again and quit in a browser');
   assert.ok(!words.includes('Ctrl+N') && !words.includes('Ctrl+Q'), 'none that the browser keeps');
-  assert.deepStrictEqual(await findings(help), []);
+  assert.deepStrictEqual(await findings(table.page, help), []);
   await table.close();
 });
 
 test('each of the stepper\'s arrows takes a touch of 24 by 24 CSS pixels, and steps the ante', async () => {
   const table = await site.open();
-  const arrows = await table.page.locator('[data-name="UpDown"] button').evaluateAll((buttons) =>
-    buttons.map((b) => { const r = b.getBoundingClientRect(); return [r.width >= 24 && r.height >= 24, r]; }));
+  const arrows = await table.page.evaluate(() => [...document.querySelectorAll('[data-name="UpDown"] button')].map((b) => {
+    const r = b.getBoundingClientRect();
+    return [r.width >= 24 && r.height >= 24, { left: r.left, top: r.top }];
+  }));
   assert.deepStrictEqual(arrows.map(([big]) => big), [true, true]);
   // A touch at the edge of the up arrow's area, outside the face it shows.
   const [, up] = arrows[0];
-  await table.page.mouse.click(up.left + 1, up.top + 1);
+  await table.page.clickAt(up.left + 1, up.top + 1);
   assert.strictEqual((await table.state()).ante, '10');
   await table.close();
 });

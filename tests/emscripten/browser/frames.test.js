@@ -2,13 +2,14 @@
 // window's reference pictures at device pixel ratios 1 and 2: the scenes of
 // tests/support/FrameScript.h, played with keys at the moments a player sees. The card slots and
 // the table around the controls pixel for pixel; the message line within two device pixels of
-// where the reference's glyphs lie, for Chromium draws text with its own renderer.
+// where the reference's glyphs lie, for a browser draws text with its own renderer.
 'use strict';
 
 const test = require('node:test');
 const assert = require('node:assert');
 const path = require('path');
 const { Site, TableSized, card, deckWithHands } = require('./TablePage.js');
+const { driver, unless } = require('./Engine.js');
 const { readPng, decodePng, copy, differingPixels, pixelsWithoutLikeNeighbour } = require('./PictureMatch.js');
 
 const References = path.resolve(__dirname, '../../qt/references');
@@ -26,8 +27,8 @@ function device(rect, ratio) {
 // The table's client area as the screen shows it; `cdp`, when the test has changed the screen's
 // scale through it, takes the picture in that scale's pixels, which Playwright's own does not.
 async function clientPicture(table, cdp) {
-  if (!cdp) return decodePng(await table.page.locator('.window .client').screenshot());
-  const box = await table.page.locator('.window .client').boundingBox();
+  if (!cdp) return decodePng(await table.page.screenshot('.window .client'));
+  const box = await table.box('.window .client');
   const { data } = await cdp.send('Page.captureScreenshot', { format: 'png', clip: { ...box, scale: 1 } });
   return decodePng(Buffer.from(data, 'base64'));
 }
@@ -56,7 +57,7 @@ async function expectFrame(table, frame, ratio, cdp = null) {
 const Wait = 250;
 
 for (const ratio of [1, 2]) {
-  test(`the frames of a hand equal the reference pictures at device pixel ratio ${ratio}`, async (t) => {
+  test(`the frames of a hand equal the reference pictures at device pixel ratio ${ratio}`, unless(`ratio${ratio}`), async (t) => {
     const site = await Site.start();
     t.after(() => site.stop());
 
@@ -65,16 +66,16 @@ for (const ratio of [1, 2]) {
       await expectFrame(table, 'start', ratio);
       await table.key('Enter');
       await expectFrame(table, 'deal-left-turning', ratio);
-      await table.page.clock.runFor(Wait);
+      await table.runFor(Wait);
       await expectFrame(table, 'deal-left-turned', ratio);
-      await table.page.clock.runFor(Wait);
+      await table.runFor(Wait);
       assert.strictEqual((await table.state()).message, 'Spread 1 pays 5:1');
       await expectFrame(table, 'bet-or-stand', ratio);
       await table.key('Shift');
       await expectFrame(table, 'stand-middle-back', ratio);
-      await table.page.clock.runFor(Wait);
+      await table.runFor(Wait);
       await expectFrame(table, 'outcome', ratio);
-      await table.page.clock.runFor(Wait);
+      await table.runFor(Wait);
       await expectFrame(table, 'outcome-flashed', ratio);
       assert.strictEqual((await table.untilIdle()).account, '125');
       await table.close();
@@ -93,7 +94,7 @@ for (const ratio of [1, 2]) {
     await t.test('a pair, settled at once', async () => {
       const table = await site.open({ ratio, viewport: TableSized, deck: deckWithHands([[7, 3, 7]]) });
       await table.key('Enter');
-      await table.page.clock.runFor(3 * Wait);
+      await table.runFor(3 * Wait);
       await expectFrame(table, 'pair', ratio);
       await table.close();
     });
@@ -108,31 +109,32 @@ for (const ratio of [1, 2]) {
       const over = await table.untilIdle();
       assert.strictEqual(over.message, 'Choose Game>Start Again');
       await expectFrame(table, 'game-over', ratio);
-      await table.page.clock.runFor(1000);
+      await table.runFor(1000);
       await expectFrame(table, 'game-over-exchanged', ratio);
       await table.close();
     });
   });
 }
 
-test('the screen\'s scale changing in the middle of a deal: the table drawn afresh from the new scale\'s pictures', async (t) => {
+test('the screen\'s scale changing in the middle of a deal: the table drawn afresh from the new scale\'s pictures', unless('changeRatio'), async (t) => {
   const site = await Site.start();
   t.after(() => site.stop());
   const table = await site.open({ ratio: 1, viewport: TableSized, deck: SpreadOne });
   await table.key('Enter');
-  await table.page.clock.runFor(Wait);
+  await table.runFor(Wait);
   await expectFrame(table, 'deal-left-turned', 1);
   // As moving the window to another screen or zooming tells the page. Chromium's emulation tells
   // the page's media queries of a new scale only with a new size.
-  const cdp = await table.context.newCDPSession(table.page);
+  const cdp = await table.page.cdp();
   await cdp.send('Emulation.setDeviceMetricsOverride', { width: TableSized.width + 1, height: TableSized.height,
                                                          deviceScaleFactor: 2, mobile: false });
-  await table.page.waitForFunction(() => document.querySelector('.window canvas').width === 648);
+  await table.poll(() => table.page.evaluate(() => document.querySelector('.window canvas').width === 648),
+                   'the canvas at the new scale');
   await table.page.evaluate(() => GapjackCardPictures.settled());
   await expectFrame(table, 'deal-left-turned', 2, cdp);
-  assert.ok(table.requests.some((url) => url.endsWith('CardFaces/back-scale200.png')));
-  await table.page.clock.runFor(Wait);
+  assert.ok(site.arranged.asked.some((file) => file.endsWith('CardFaces/back-scale200.png')));
+  await table.runFor(Wait);
   await expectFrame(table, 'bet-or-stand', 2, cdp);
-  assert.deepStrictEqual(table.problems, []);
+  assert.deepStrictEqual(await table.problems(), []);
   await table.close();
 });

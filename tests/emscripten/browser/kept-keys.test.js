@@ -89,20 +89,23 @@ test('the page keeps from the browser just the keys the game acts on, at every s
       const kept = [];
       for (const combination of BrowserKeys) if (await keptByPress(table, combination)) kept.push(combination);
       assert.deepStrictEqual(kept, []);
-      await table.page.clock.runFor(1000);
+      await table.runFor(1000);
       assert.deepStrictEqual(await seen(table), before);
-      assert.strictEqual(table.context.pages().length, 1, 'nothing opened');
-      assert.deepStrictEqual(table.problems, []);
+      assert.deepStrictEqual(await table.page.otherTabs(), [], 'nothing opened');
+      assert.deepStrictEqual(await table.problems(), []);
       await table.close();
     });
     for (const combination of place.gameKeys) {
       await t.test(`${where}: ${combination} is the game's`, async () => {
         const table = await enter(site, place);
         const opensHelp = combination === 'F1';
-        const helpOpened = opensHelp ? table.context.waitForEvent('page', { timeout: 30000 }) : null;
-        assert.strictEqual(await keptByPress(table, combination), true);
-        if (helpOpened) assert.strictEqual((await helpOpened).url(), new URL('index.htm', table.page.url()).href);
-        assert.deepStrictEqual(table.problems, []);
+        const help = new URL('index.htm', await table.page.url()).href;
+        let kept;
+        const opened = opensHelp ? await table.page.tabOpenedBy(async () => { kept = await keptByPress(table, combination); })
+                                 : (kept = await keptByPress(table, combination), null);
+        assert.strictEqual(kept, true);
+        if (opensHelp) assert.strictEqual(opened, help);
+        assert.deepStrictEqual(await table.problems(), []);
         await table.close();
       });
     }

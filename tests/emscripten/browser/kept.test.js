@@ -4,7 +4,6 @@
 
 const test = require('node:test');
 const assert = require('node:assert');
-const { watchProblems } = require('./PageServer.js');
 const { Site, Table, deckWithHands } = require('./TablePage.js');
 
 let site;
@@ -19,7 +18,7 @@ const Kept = 'gapjack-game';
 async function reload(table) {
   await table.page.reload();
   await table.untilIdle();
-  await table.page.clock.runFor(100);
+  await table.runFor(100);
   for (let picture = 0; picture < 4; ++picture) {
     await table.page.evaluate(() => GapjackCardPictures.settled().then(() => new Promise((resolve) => {
       const channel = new MessageChannel();
@@ -42,7 +41,7 @@ test('a reload keeps the account and the ante, and a hand in its deal resumes at
   assert.deepStrictEqual([before.account, before.ante, before.message], ['180', '25', 'Place ante to deal']);
 
   await table.key('Enter');
-  await table.page.clock.runFor(100); // the left card still turning
+  await table.runFor(100); // the left card still turning
   const resumed = await reload(table);
   assert.deepStrictEqual([resumed.account, resumed.message, resumed.shown], ['155', 'Spread 7 pays 1:1', 'cmdDouble cmdStand']);
   await table.key('Shift');
@@ -55,10 +54,7 @@ test('a new tab starts at 100 while the game plays on in its own', async () => {
   const table = await site.open({ deck: deckWithHands([[3, 5, 6]]) });
   await table.key('Enter');
   await table.untilIdle();
-  const page = await table.context.newPage();
-  watchProblems(page, table.problems);
-  await page.goto(table.page.url());
-  const other = new Table(table.context, page, [], table.problems);
+  const other = new Table(await table.page.newTab(await table.page.url()));
   const fresh = await other.until((s) => s.message === 'Place ante to deal', 'the new tab waiting for the ante');
   assert.deepStrictEqual([fresh.account, fresh.ante], ['100', '5']);
   assert.strictEqual((await reload(table)).account, '95');
@@ -71,7 +67,7 @@ test('Quit keeps nothing: playing again starts at 100, with no error', async () 
   await table.untilIdle();
   await table.key('Alt+q');
   assert.strictEqual(await table.page.evaluate((key) => sessionStorage.getItem(key), Kept), null);
-  await Promise.all([table.page.waitForEvent('load'), table.page.locator('#notice button').click()]);
+  await table.page.navigatedBy(() => table.page.click('#notice button'));
   const again = await table.until((s) => s.message === 'Place ante to deal', 'a new game');
   assert.deepStrictEqual([again.account, again.shown], ['100', 'cmdAnteUp labAnte UpDown']);
   await table.close();

@@ -13,7 +13,7 @@ const { Site, SiteFolder, deckWithHands } = require('./TablePage.js');
 const Cases = JSON.parse(fs.readFileSync(path.join(SiteFolder, 'key-cases.json'), 'utf8'));
 const MenuEntry = 1;
 
-// Playwright's names for KeyCodes.h's codes; Other is a key with no code of the game's.
+// The drivers' names for KeyCodes.h's codes (Playwright's); Other is a key with no code of the game's.
 const KeyNames = { 0: 'Backquote', 9: 'Tab', 13: 'Enter', 16: 'Shift', 27: 'Escape', 32: 'Space', 33: 'PageUp',
                    34: 'PageDown', 37: 'ArrowLeft', 38: 'ArrowUp', 39: 'ArrowRight', 40: 'ArrowDown', 112: 'F1',
                    116: 'F5' };
@@ -30,7 +30,7 @@ function keyCode(c) {
 // The case's keys as a player presses them; a held key's repeats are presses of a key already down.
 async function press(table, c) {
   if (!c.repeats) return table.key(keyName(c));
-  const keyboard = table.page.keyboard;
+  const keyboard = table.page;
   for (const held of heldNames(c)) await keyboard.down(held);
   for (let press = 0; press <= c.repeats; ++press) await keyboard.down(keyCode(c));
   await keyboard.up(keyCode(c));
@@ -71,7 +71,7 @@ async function enter(site, c) {
 // Until the key's hand, if it started one, has ended and its message stopped flashing.
 async function settled(table) {
   await table.untilIdle();
-  for (let step = 0; step < 16; ++step) await table.page.clock.runFor(250);
+  for (let step = 0; step < 16; ++step) await table.runFor(250);
   return table.state();
 }
 
@@ -81,22 +81,19 @@ test('the table window\'s keys, pressed in the browser: what the table shows aft
   for (const c of Cases) {
     await t.test(c.name, async () => {
       const table = await enter(site, c);
-      const opened = [];
-      table.context.on('page', (page) => opened.push(page));
-      // The help page's entry opens it; the browser may tell of the new page only after the table
+      // The help page's entry opens it; the browser may tell of the new tab only after the table
       // has settled on a busy machine, so that one is waited for.
       const opensHelp = c.key === 112 && c.route === MenuEntry;
-      const helpOpened = opensHelp ? table.context.waitForEvent('page', { timeout: 30000 }) : null;
       await press(table, c);
       const after = await settled(table);
       assert.strictEqual(inShort(after), c.after);
       if (c.focusAfter) assert.strictEqual(after.focus, c.focusAfter, 'the focus afterwards');
       const kept = await table.page.evaluate((code) => window.keptFromBrowser[code], keyCode(c));
       assert.strictEqual(kept, c.acts, 'kept from the browser');
-      if (helpOpened) await helpOpened;
+      if (opensHelp) await table.poll(async () => (await table.page.otherTabs()).length > 0, 'the help page\'s tab');
       // No other key opens anything.
-      assert.strictEqual(opened.length, opensHelp ? 1 : 0);
-      assert.deepStrictEqual(table.problems, []);
+      assert.strictEqual((await table.page.otherTabs()).length, opensHelp ? 1 : 0);
+      assert.deepStrictEqual(await table.problems(), []);
       await table.close();
     });
   }

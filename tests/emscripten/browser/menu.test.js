@@ -11,10 +11,14 @@ test.before(async () => { site = await Site.start(); });
 test.after(async () => { await site.stop(); });
 
 // The address of the tab that `act` opens.
-async function tabOpenedBy(table, act) {
-  const opened = table.context.waitForEvent('request', (r) => r.isNavigationRequest());
-  await act();
-  return (await opened).url();
+function tabOpenedBy(table, act) {
+  return table.page.tabOpenedBy(act);
+}
+
+// A click as a screen reader's activation makes it: no mouse behind it.
+function activate(table, selector) {
+  return table.page.evaluate((selector) => document.querySelector(selector).dispatchEvent(
+    new MouseEvent('click', { bubbles: true, cancelable: true, composed: true })), selector);
 }
 
 test('the menu bar by keyboard: Alt and a title\'s letter open it, an entry\'s letter or Enter chooses', async () => {
@@ -40,28 +44,29 @@ test('the menu bar by keyboard: Alt and a title\'s letter open it, an entry\'s l
 
 test('Contents (F1, or the Help menu) opens the help page, and the web address the maker\'s site, in new tabs', async () => {
   const table = await site.open();
-  const help = new URL('index.htm', table.page.url()).href;
+  const help = new URL('index.htm', await table.page.url()).href;
   assert.strictEqual(await tabOpenedBy(table, () => table.key('F1')), help);
   assert.strictEqual(await tabOpenedBy(table, async () => { await table.key('Alt+h'); await table.key('c'); }), help);
   assert.strictEqual(await tabOpenedBy(table, () => table.click('Label2')), 'https://gapjack.example.com/');
   // The tab has no hold on the game's page.
-  assert.strictEqual(await table.context.pages()[1].evaluate(() => window.opener), null);
-  assert.deepStrictEqual(table.strayRequests(), ['https://gapjack.example.com/'], 'refused before it left');
+  assert.strictEqual(await table.page.evaluateInTab(help, () => window.opener), null);
+  assert.deepStrictEqual(await table.strayRequests(), ['https://gapjack.example.com/'], 'refused before it left');
   await table.close();
 });
 
 test('the web addresses are links to assistive technology, and its activation opens them as a click does', async () => {
   const table = await site.open();
-  const tableLink = table.page.locator('.window [data-name="Label2"]');
-  assert.strictEqual(await table.page.getByRole('link').count(), 1, 'the table\'s one link');
-  assert.strictEqual(await tableLink.evaluate((e) => e.matches('a[role="link"]')), true);
-  // A reader's activation is a click with no mouse behind it.
-  assert.strictEqual(await tabOpenedBy(table, () => tableLink.dispatchEvent('click')), 'https://gapjack.example.com/');
+  const tableLink = '.window [data-name="Label2"]';
+  const links = () => table.page.evaluate(() => [...document.querySelectorAll('a[href], [role="link"]')]
+    .filter((e) => e.getClientRects().length && !e.closest('[aria-hidden="true"]')).map((e) => e.dataset.name));
+  assert.deepStrictEqual(await links(), ['Label2'], 'the table\'s one link');
+  assert.strictEqual(await table.page.evaluate((s) => document.querySelector(s).matches('a[role="link"]'), tableLink), true);
+  assert.strictEqual(await tabOpenedBy(table, () => activate(table, tableLink)), 'https://gapjack.example.com/');
   await table.key('Alt+h');
   await table.key('a');
-  const aboutLink = table.page.locator('dialog[open] [data-name="Label3"]');
-  assert.strictEqual(await aboutLink.getAttribute('role'), 'link');
-  assert.strictEqual(await tabOpenedBy(table, () => aboutLink.dispatchEvent('click')), 'https://gapjack.example.com/');
+  const aboutLink = 'dialog[open] [data-name="Label3"]';
+  assert.strictEqual(await table.page.evaluate((s) => document.querySelector(s).getAttribute('role'), aboutLink), 'link');
+  assert.strictEqual(await tabOpenedBy(table, () => activate(table, aboutLink)), 'https://gapjack.example.com/');
   await table.close();
 });
 
@@ -83,8 +88,8 @@ test('About is a modal box over the table, closed by OK, Enter or Escape, its we
   }
   await table.key('Alt+h');
   await table.key('a');
-  const box = await table.page.locator('dialog[open]').boundingBox();
-  const window = await table.page.locator('.window').boundingBox();
+  const box = await table.box('dialog[open]');
+  const window = await table.box('.window');
   // To within one of the table's pixels, as large as the page draws them.
   const pixel = await table.page.evaluate(() => parseFloat(getComputedStyle(document.querySelector('.window')).zoom));
   assert.ok(Math.abs(box.x + box.width / 2 - (window.x + window.width / 2)) <= pixel, 'centred on the table');
@@ -97,7 +102,7 @@ test('About during a deal: the hand waits for OK; Start Again during a deal aban
   await table.key('Enter');
   await table.key('Alt+h');
   await table.key('a');
-  await table.page.clock.runFor(2000);
+  await table.runFor(2000);
   assert.strictEqual((await table.state()).about, 'About Gapjack');
   await table.key('Escape');
   assert.strictEqual((await table.untilIdle()).message, 'Spread 4 pays 1:1');
@@ -112,10 +117,9 @@ test('Quit ends the game: the table goes, and the page offers a new one', async 
   const table = await site.open({ deck: deckWithHands([[6, 9, 11]]) });
   await table.key('Enter');
   await table.key('Alt+q');
-  const farewell = table.page.locator('#notice');
-  assert.ok(await farewell.isVisible());
-  assert.strictEqual(await table.page.locator('.window').count(), 0);
-  await Promise.all([table.page.waitForEvent('load'), farewell.locator('button').click()]);
+  assert.ok(await table.page.evaluate(() => document.getElementById('notice').getClientRects().length > 0), 'the notice shows');
+  assert.strictEqual(await table.page.evaluate(() => document.querySelectorAll('.window').length), 0);
+  await table.page.navigatedBy(() => table.page.click('#notice button'));
   await table.until((s) => s.message === 'Place ante to deal', 'a new game');
   await table.close();
 });
@@ -151,6 +155,6 @@ test('a screen reader hears each step from the live region, in the words of the 
   const named = await table.page.evaluate(() => ['labAnte', 'labAccount'].map((n) =>
     document.querySelector(`[data-name="${n}"] .spoken`).textContent));
   assert.deepStrictEqual(named, ['Ante 5', 'Account 100']);
-  assert.deepStrictEqual(table.strayRequests(), [], 'no request leaves 127.0.0.1');
+  assert.deepStrictEqual(await table.strayRequests(), [], 'no request leaves 127.0.0.1');
   await table.close();
 });

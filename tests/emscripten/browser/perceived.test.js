@@ -6,19 +6,20 @@
 const test = require('node:test');
 const assert = require('node:assert');
 const { Site, deckWithHands, setHidden } = require('./TablePage.js');
+const { unless } = require('./Engine.js');
 
 let site;
 test.before(async () => { site = await Site.start(); });
 test.after(async () => { await site.stop(); });
 
 // What the accessibility tree says of the message line: its role, and the words a reader is told.
-async function statusLine(page) {
-  const status = page.getByRole('status');
+async function statusLine(tab) {
+  const status = tab.page.getByRole('status');
   assert.strictEqual(await status.count(), 1, 'one status on the page');
   return status.ariaSnapshot();
 }
 
-test('the message line is a status, and holds the words a reader is told as they change', async () => {
+test('the message line is a status, and holds the words a reader is told as they change', unless('accessibilityTree'), async () => {
   const table = await site.open({ deck: deckWithHands([[6, 9, 11]]) });
   assert.match(await statusLine(table.page), /^- status\b/);
   await table.key('Enter');
@@ -32,14 +33,14 @@ test('the message line is a status, and holds the words a reader is told as they
 
 test('About over the table: a mouse click where Ante Up shows beneath it plays nothing', async () => {
   const table = await site.open();
-  const ante = await table.page.locator('[data-name="cmdAnteUp"]').boundingBox();
+  const ante = await table.box('[data-name="cmdAnteUp"]');
   await table.key('Alt+h');
   await table.key('a');
   // The click may move the focus within About; the table and the box must stay as they were.
   const { focus, ...before } = await table.state();
   assert.ok(before.about, 'About shows');
-  await table.page.mouse.click(ante.x + ante.width / 2, ante.y + ante.height / 2);
-  await table.page.clock.runFor(2000);
+  await table.page.clickAt(ante.x + ante.width / 2, ante.y + ante.height / 2);
+  await table.runFor(2000);
   const { focus: after, ...now } = await table.state();
   assert.deepStrictEqual(now, before);
   await table.close();
@@ -54,7 +55,7 @@ test('a deal or an outcome begun while the page is hidden waits until it shows',
     await setHidden(table.page, true);
     await table.key(key);
     const begun = await table.state();
-    await table.page.clock.runFor(60000);
+    await table.runFor(60000);
     assert.deepStrictEqual(await table.state(), begun, `${what} stands still while hidden`);
     await setHidden(table.page, false);
     await table.until(done, `${what} gone on once shown`);
@@ -85,7 +86,7 @@ test('Space presses nothing, at each hand button and at the table', async (t) =>
       const before = await table.state();
       assert.strictEqual(before.focus, place.focus);
       await table.key('Space');
-      await table.page.clock.runFor(2000);
+      await table.runFor(2000);
       assert.deepStrictEqual(await table.state(), before);
       await table.close();
     });

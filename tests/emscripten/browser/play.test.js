@@ -1,4 +1,4 @@
-// The game in a page, played in headless Chromium by keys and clicks, as a player plays it.
+// The game in a page, played by keys and clicks, as a player plays it.
 'use strict';
 
 const test = require('node:test');
@@ -16,8 +16,8 @@ test('whole hands by keys: Enter antes up and bets, Shift stands, the money foll
     bet: () => table.key('Enter'),
     stand: () => table.key('Shift'),
   });
-  assert.deepStrictEqual(table.problems, []);
-  assert.deepStrictEqual(table.strayRequests(), [], 'no request leaves 127.0.0.1');
+  assert.deepStrictEqual(await table.problems(), []);
+  assert.deepStrictEqual(await table.strayRequests(), [], 'no request leaves 127.0.0.1');
   await table.close();
 });
 
@@ -30,7 +30,7 @@ test('whole hands by clicks on Ante Up, Bet and Stand, with the ante raised by t
     bet: () => table.click('cmdDouble'),
     stand: () => table.click('cmdStand'),
   });
-  assert.deepStrictEqual(table.problems, []);
+  assert.deepStrictEqual(await table.problems(), []);
   await table.close();
 });
 

@@ -7,37 +7,31 @@ const test = require('node:test');
 const assert = require('node:assert');
 const fs = require('fs');
 const path = require('path');
-const { launchBrowser, watchProblems } = require('./PageServer.js');
+const { serveFolder } = require('./PageServer.js');
 const { StaticHost } = require('./StaticHost.js');
-const { Site, TableSized, deckWithHands, setHidden } = require('./TablePage.js');
+const { Site, SiteFolder, PackageFolder, TableSized, Table, deckWithHands, setHidden } = require('./TablePage.js');
+const { driver } = require('./Engine.js');
 
-let browser;
 let site;
-test.before(async () => {
-  browser = await launchBrowser();
-  site = await Site.start();
-});
-test.after(async () => {
-  await site.stop();
-  await browser.close();
-});
+test.before(async () => { site = await Site.start(); });
+test.after(async () => { await site.stop(); });
 
-// What the page shows once it has settled: its notice, or the table's message line, and the
-// words of any box over it; `problems` the errors it showed but the console errors `allowed`.
-async function pageAfterLoading(address, { before = null, allowed = [] } = {}) {
-  // The table at its own size, so that the pictures the cases break are the ones it asks for.
-  const context = await browser.newContext({ viewport: TableSized });
-  const page = await context.newPage();
-  const problems = watchProblems(page, [], allowed);
-  if (before) await page.addInitScript(before);
-  await page.goto(address);
-  await page.waitForFunction(() => !document.getElementById('notice').hidden ||
-                                   document.querySelector('dialog.box[open]') ||
-                                   (typeof GapjackCardPictures === 'object' && document.querySelector('.window canvas')));
-  // The pictures fetched after the first frame have come, or not.
-  await page.evaluate(() => typeof GapjackCardPictures === 'object' && GapjackCardPictures.settled());
-  await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve))));
-  return { context, page, problems, shown: await whatThePageShows(page) };
+// The page at `address` once it shows what `awaited` looks for in what it shows (whatThePageShows),
+// as a player finds it: its time moves on as it loads, and a box or notice that comes once the
+// pictures have settled is waited for, not the settling. `allowed`: the console errors expected.
+// The table at its own size, so that the pictures the cases break are the ones it asks for.
+async function pageAfterLoading(address, awaited, what, { allowed = [] } = {}) {
+  const tab = await site.browser.newTab({ allowed, viewport: TableSized });
+  await tab.goto(address);
+  const table = new Table(tab);
+  let shown;
+  await table.poll(async () => {
+    shown = await whatThePageShows(tab);
+    if (awaited(shown)) return true;
+    await table.runFor(50);
+    return false;
+  }, what).catch((error) => assert.fail(`${error.message}: the page shows ${JSON.stringify(shown)}`));
+  return { tab, table, shown };
 }
 
 // The page's notice, the box over it and whether the table shows.
@@ -55,22 +49,19 @@ function whatThePageShows(page) {
   });
 }
 
+// Each case on a host of its own (another address), so that no browser's cache holds another
+// case's file.
 test('a file of the site missing or damaged: the page says so in its own words', async (t) => {
-  const host = await StaticHost.start();
-  const original = {};
-  const damage = (file, how) => {
+  const damage = (host, file, how) => {
     const where = path.join(host.site, file);
-    original[file] = original[file] || fs.readFileSync(where);
     if (how === 'missing') fs.rmSync(where);
-    else fs.writeFileSync(where, original[file].subarray(0, Math.floor(original[file].length / 2)));
+    else fs.writeFileSync(where, fs.readFileSync(where).subarray(0, Math.floor(fs.statSync(where).size / 2)));
   };
-  const mend = () => {
-    for (const [file, bytes] of Object.entries(original)) fs.writeFileSync(path.join(host.site, file), bytes);
-  };
-  // The browser reports a file it could not fetch in the console, naming it; the runtime of a
-  // program that cannot be had reports that too. Nothing else may be there.
-  const fetchFailed = (file) => new RegExp(`^Failed to load resource: .*\\(.*/${file.replace(/[.]/g, '\\.')}\\)$`);
-  const programFailed = [/failed to asynchronously prepare wasm/, /^Aborted\(/];
+  // The browser reports a file it could not fetch in the console, naming it (each engine in its
+  // own words); the runtime of a program that cannot be had reports that too. Nothing else may be
+  // there.
+  const fetchFailed = (file) => driver.fetchFailedReport(file);
+  const programFailed = [/failed to asynchronously prepare wasm/, /^Aborted\(/, ...(driver.abortReports || [])];
   const cases = [
     // The place-holder comes before the first frame: without it the card library cannot be
     // opened, which the desktop's box says; after its OK the page says why it stopped.
@@ -91,22 +82,24 @@ test('a file of the site missing or damaged: the page says so in its own words',
       notice: 'Gapjack cannot start: its program could not be loaded.', table: false },
   ];
   for (const wanted of cases) {
-    await t.test(`${wanted.file} ${wanted.how}`, async () => {
-      damage(wanted.file, wanted.how);
+    await t.test(`${wanted.file} ${wanted.how}`, async (t) => {
+      const host = await StaticHost.start();
+      t.after(() => host.remove());
+      damage(host, wanted.file, wanted.how);
       const allowed = [...(wanted.fetchFails ? [fetchFailed(wanted.file)] : []), ...(wanted.programFails ? programFailed : [])];
-      const { context, page, problems, shown: first } = await pageAfterLoading(host.address, { allowed });
+      const { tab, table, shown: first } = await pageAfterLoading(
+        host.address, (s) => (wanted.box ? s.box !== null : s.notice !== null), wanted.box ? 'the box' : 'the notice', { allowed });
       let shown = first;
       if (wanted.box) {
         assert.strictEqual(first.notice, null);
         assert.match(first.box, wanted.box);
         if (wanted.notice) {
-          await page.click('dialog.box[open] button');
-          await page.waitForSelector('#notice:not([hidden])');
-          shown = await whatThePageShows(page);
+          await tab.click('dialog.box[open] button');
+          await table.poll(async () => (shown = await whatThePageShows(tab)).notice !== null, 'the notice after OK');
         }
       }
-      await context.close();
-      mend();
+      const problems = await tab.problemsSoFar();
+      await tab.close();
       assert.deepStrictEqual(problems, []);
       assert.strictEqual(shown.table, wanted.table, JSON.stringify(shown));
       if (wanted.notice) {
@@ -116,12 +109,14 @@ test('a file of the site missing or damaged: the page says so in its own words',
       }
     });
   }
-  await host.remove();
 });
 
 test('a browser without WebAssembly is told so, not shown a blank page', async () => {
-  const { context, problems, shown } = await pageAfterLoading(site.served.address, { before: () => { delete window.WebAssembly; } });
-  await context.close();
+  const withoutWasm = await serveFolder(SiteFolder, {}, PackageFolder, { scripts: [() => { delete window.WebAssembly; }] });
+  const { tab, shown } = await pageAfterLoading(withoutWasm.address, (s) => s.notice !== null, 'the notice');
+  const problems = await tab.problemsSoFar();
+  await tab.close();
+  withoutWasm.server.close();
   assert.deepStrictEqual(problems, []);
   assert.strictEqual(shown.notice, 'Gapjack cannot run in this browser: it has no WebAssembly, or WebAssembly is turned off.');
   assert.strictEqual(shown.table, false);
@@ -130,42 +125,40 @@ test('a browser without WebAssembly is told so, not shown a blank page', async (
 test('hidden in the middle of a deal, the table stands still, and the deal goes on when it shows', async () => {
   const table = await site.open({ deck: deckWithHands([[3, 5, 11], [6, 9, 11]]) });
   await table.key('Enter');
-  await table.page.clock.runFor(100);
+  await table.runFor(100);
   const dealing = await table.state();
   assert.doesNotMatch(dealing.shown, /cmdDouble/);
   await setHidden(table.page, true);
-  await table.page.clock.runFor(60000);
+  await table.runFor(60000);
   assert.deepStrictEqual(await table.state(), dealing);
   await setHidden(table.page, false);
   // Not all at once: the cards still turn a quarter of a second apart.
-  await table.page.clock.runFor(100);
+  await table.runFor(100);
   assert.doesNotMatch((await table.state()).shown, /cmdDouble/);
   const decided = await table.until((s) => /cmdDouble/.test(s.shown), 'the deal finished');
   assert.strictEqual(decided.focus, 'cmdDouble');
   await table.key('Shift');
   const settled = await table.untilIdle();
   assert.match(settled.shown, /cmdAnteUp/);
-  assert.deepStrictEqual(table.problems, []);
+  assert.deepStrictEqual(await table.problems(), []);
   await table.close();
 });
 
 test('another window in front in the middle of a deal, and back: the deal finishes and the keys still play', async () => {
   const table = await site.open({ deck: deckWithHands([[3, 5, 11], [6, 9, 11]]) });
   await table.key('Enter');
-  await table.page.clock.runFor(100);
-  const other = await table.context.newPage();
-  await other.bringToFront();
-  await table.page.evaluate(() => window.dispatchEvent(new Event('blur')));
-  await table.page.clock.runFor(2000);
-  await table.page.bringToFront();
+  await table.runFor(100);
+  await table.page.otherTabInFront(async () => {
+    await table.page.evaluate(() => window.dispatchEvent(new Event('blur')));
+    await table.runFor(2000);
+  });
   await table.page.evaluate(() => window.dispatchEvent(new Event('focus')));
-  await other.close();
   const decided = await table.until((s) => /cmdDouble/.test(s.shown), 'the deal finished');
   assert.strictEqual(decided.focus, 'cmdDouble');
   await table.key('Enter');
   const settled = await table.untilIdle();
   assert.match(settled.shown, /cmdAnteUp/);
   assert.strictEqual(settled.focus, 'cmdAnteUp');
-  assert.deepStrictEqual(table.problems, []);
+  assert.deepStrictEqual(await table.problems(), []);
   await table.close();
 });

@@ -6,6 +6,7 @@
 const test = require('node:test');
 const assert = require('node:assert');
 const { Site, deckWithHands } = require('./TablePage.js');
+const { unless } = require('./Engine.js');
 
 // The scales the table is drawn at come in quarter steps, up to four device pixels to the layout's.
 const Step = 0.25;
@@ -16,20 +17,21 @@ test.before(async () => { site = await Site.start(); });
 test.after(() => site.stop());
 
 // The table window as the page shows it, in CSS pixels, and its canvas's own pixels.
-function tableShown(table) {
-  return table.page.evaluate(() => {
-    const frame = document.querySelector('.window');
-    const canvas = frame.querySelector('canvas');
-    const box = frame.getBoundingClientRect();
-    const zoom = parseFloat(getComputedStyle(frame).zoom) || 1;
-    return {
-      left: box.left, top: box.top, right: box.right, bottom: box.bottom,
-      // The window's size in the layout's pixels.
-      width: box.width / zoom, height: box.height / zoom,
-      canvasPixels: canvas.width, canvasShown: canvas.getBoundingClientRect().width,
-      page: { width: innerWidth, height: innerHeight }, ratio: devicePixelRatio, scale: GapjackPage.ratio(),
-    };
-  });
+async function tableShown(table) {
+  const box = await table.box('.window');
+  const canvas = await table.box('.window canvas');
+  const page = await table.page.evaluate(() => ({
+    zoom: parseFloat(document.querySelector('.window').style.zoom) || 1,
+    canvasPixels: document.querySelector('.window canvas').width,
+    page: { width: innerWidth, height: innerHeight }, ratio: devicePixelRatio, scale: GapjackPage.ratio(),
+  }));
+  return {
+    left: box.x, top: box.y, right: box.x + box.width, bottom: box.y + box.height,
+    // The window's size in the layout's pixels.
+    width: box.width / page.zoom, height: box.height / page.zoom,
+    canvasPixels: page.canvasPixels, canvasShown: canvas.width,
+    page: page.page, ratio: page.ratio, scale: page.scale,
+  };
 }
 
 function expectFitted(shown, what) {
@@ -49,7 +51,7 @@ function expectFitted(shown, what) {
 test('the table fills a phone, a desktop window and a large screen, whole and pixel for pixel', async (t) => {
   for (const [width, height] of [[360, 640], [1024, 768], [1920, 1080]]) {
     for (const ratio of [1, 2, 3]) {
-      await t.test(`${width} × ${height} at ratio ${ratio}`, async () => {
+      await t.test(`${width} × ${height} at ratio ${ratio}`, unless(`ratio${ratio}`), async () => {
         const table = await site.open({ ratio, viewport: { width, height } });
         expectFitted(await tableShown(table), 'at start');
         await table.close();
@@ -62,9 +64,10 @@ test('a page resized in the middle of a deal: the table drawn afresh at the new 
   const table = await site.open({ viewport: { width: 1024, height: 768 }, deck: deckWithHands([[6, 9, 11]]) });
   const large = await tableShown(table);
   await table.key('Enter');
-  await table.page.clock.runFor(250);
-  await table.page.setViewportSize({ width: 360, height: 640 });
-  await table.page.waitForFunction((before) => document.querySelector('.window canvas').width < before, large.canvasPixels);
+  await table.runFor(250);
+  await table.page.resize({ width: 360, height: 640 });
+  await table.poll(() => table.page.evaluate((before) => document.querySelector('.window canvas').width < before,
+                                             large.canvasPixels), 'the table drawn afresh');
   const small = await tableShown(table);
   expectFitted(small, 'resized');
   assert.ok(small.scale < large.scale, 'a smaller scale');
@@ -78,28 +81,28 @@ test('the About box shows whole on a phone', async () => {
   const table = await site.open({ ratio: 2, viewport: { width: 360, height: 640 } });
   await table.key('Alt+h');
   await table.key('a');
-  const about = await table.page.locator('dialog[open]').boundingBox();
+  const about = await table.box('dialog[open]');
   assert.ok(about.x >= 0 && about.y >= 0 && about.x + about.width <= 360 && about.y + about.height <= 640,
             `the About box whole: ${JSON.stringify(about)}`);
   await table.key('Escape');
   await table.close();
 });
 
-test('the player\'s zoom enlarges the fitted table, which the page then scrolls to, and zooming back fits it again', async () => {
+test('the player\'s zoom enlarges the fitted table, which the page then scrolls to, and zooming back fits it again', unless('changeRatio'), async () => {
   const table = await site.open({ viewport: { width: 1024, height: 768 } });
   const fitted = await tableShown(table);
   // As the browser zooms a page: the same device pixels, fewer and larger CSS pixels.
-  const cdp = await table.context.newCDPSession(table.page);
+  const cdp = await table.page.cdp();
   const zoomTo = (zoom) => cdp.send('Emulation.setDeviceMetricsOverride',
                                     { width: Math.round(1024 / zoom), height: Math.round(768 / zoom), deviceScaleFactor: zoom, mobile: false });
   await zoomTo(1.5);
-  await table.page.waitForFunction(() => GapjackPage.ratio() === 4);
+  await table.poll(() => table.page.evaluate(() => GapjackPage.ratio() === 4), 'the table drawn for the zoom');
   const zoomed = await tableShown(table);
   assert.ok(zoomed.canvasShown * zoomed.ratio > fitted.canvasShown * fitted.ratio * 1.4, 'larger on the screen');
   assert.ok(zoomed.right > zoomed.page.width, 'larger than the page');
   assert.ok(await table.page.evaluate(() => document.scrollingElement.scrollWidth > innerWidth), 'the page scrolls');
   await zoomTo(1);
-  await table.page.waitForFunction((scale) => GapjackPage.ratio() === scale, fitted.scale);
+  await table.poll(() => table.page.evaluate((scale) => GapjackPage.ratio() === scale, fitted.scale), 'the table fitted again');
   expectFitted(await tableShown(table), 'zoomed back');
   await table.close();
 });
