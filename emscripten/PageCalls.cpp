@@ -34,6 +34,7 @@ EM_JS(double, pageRatio, (), { return GapjackPage.ratio(); });
 EM_JS(void, pageSetRatio, (double ratio), { GapjackPage.setRatio(ratio); });
 EM_JS(double, pageScreenRatio, (), { return GapjackPage.screenRatio(); });
 EM_JS(void, pageStartWatchingRatio, (), { GapjackPage.startWatchingRatio(); });
+EM_JS(void, pageMarkStep, (const char* step), { performance.mark(UTF8ToString(step)); });
 
 // --- Keys
 EM_JS(void, pagePublishKeys, (int form, const int* keptPresses, int keptPressCount, const int* keptReleases,

@@ -35,6 +35,9 @@ double pageRatio();
 void pageSetRatio(double ratio);
 double pageScreenRatio();
 void pageStartWatchingRatio();
+// Marks a step of the start-up on the page's timeline (performance.mark), where the benchmark and
+// the browser's own tools read it.
+void pageMarkStep(const char* step);
 
 // --- Keys (page/Keys.js)
 // What the form answered for every key the page may report, each a key code and its modifier

@@ -17,16 +17,19 @@ int runPageProgram(RandomSource* deck, const std::function<void(TForm1&)>& befor
 {
     // The card pictures lie beside the page: the place-holder of the screen's scale is fetched
     // before the table's first frame, which shows it, and the rest of that scale after it.
+    pageMarkStep("gapjack-main");
     const double ratio = pageScreenRatio();
     RenderedPictures::setFolder(ProgramFolder::folderOf(ProgramFolder::programFile()) + "CardFaces");
     fetchCardPicturesFor(ratio);
     pageSetRatio(ratio);
     pageStartWatchingRatio();
+    pageMarkStep("gapjack-picture-decoded");
 
     WebFrontEnd frontEnd;
     WebClock clock(frontEnd);
     const auto program = deck ? std::make_unique<GameProgram>(frontEnd, clock, *deck)
                               : std::make_unique<GameProgram>(frontEnd, clock);
+    pageMarkStep("gapjack-table-made");
     if (!program->started()) {
         pageCouldNotStart();
         return 1;
@@ -34,6 +37,7 @@ int runPageProgram(RandomSource* deck, const std::function<void(TForm1&)>& befor
     if (beforeShown)
         beforeShown(program->table());
     program->table().show();
+    pageMarkStep("gapjack-table-shown");
     frontEnd.run();
     return 0;
 }
