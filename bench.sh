@@ -133,9 +133,9 @@ awk -vgoal_startup=1.5 "-vgoal_hand_cpu=${goals[2]#*=}" -vdesktop_making="$deskt
       figure["program_and_picture_ms", 1], figure["program_and_picture_ms", 2]
     # Where the time went, the page'"'"'s own marks (median, ms from the navigation): why a missed
     # first frame was missed.
-    printf "| steps: compiled %s, program started %s, place-holder decoded %s, table made %s, shown %s, first frame put %s, painted %s ms | | | | |\n",
+    printf "| steps: compiled %s, program started %s, place-holder decoded %s, table begun %s, made %s, shown %s, first frame put %s, painted %s ms | | | | |\n",
       figure["steps_ms", 1], figure["steps_ms", 2], figure["steps_ms", 3], figure["steps_ms", 4],
-      figure["steps_ms", 5], figure["steps_ms", 6], figure["steps_ms", 7]
+      figure["steps_ms", 5], figure["steps_ms", 6], figure["steps_ms", 7], figure["steps_ms", 8]
     making = figure["table_making_ms", 1]
     printf "| the table'"'"'s making, its window and About box (median) | %.1f ms | desktop (Qt) %.1f ms, goal ≤ 2× | %.2f | %s |\n",
       making, desktop_making, making / desktop_making, met(making / desktop_making <= 2)

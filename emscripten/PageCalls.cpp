@@ -9,6 +9,7 @@
 // --- The queue
 EM_JS(bool, pageNextEvent, (PageEvent* into), { return GapjackPage.nextEvent(into); });
 EM_ASYNC_JS(void, pageWait, (int maxMs), { await GapjackPage.wait(maxMs); });
+EM_ASYNC_JS(void, pageYield, (), { await GapjackPage.yieldToBrowser(); });
 
 // --- Windows
 EM_JS(int, pageCreateForm, (bool main, const char* caption, int width, int height, int colour, int fontColour,

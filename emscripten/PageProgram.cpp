@@ -24,6 +24,10 @@ int runPageProgram(RandomSource* deck, const std::function<void(TForm1&)>& befor
     pageSetRatio(ratio);
     pageStartWatchingRatio();
     pageMarkStep("gapjack-picture-decoded");
+    // The program's start, the table's making and its first frame are each a task of their own:
+    // the browser answers the player between them.
+    pageYield();
+    pageMarkStep("gapjack-making-begun");
 
     WebFrontEnd frontEnd;
     WebClock clock(frontEnd);
@@ -36,6 +40,7 @@ int runPageProgram(RandomSource* deck, const std::function<void(TForm1&)>& befor
     }
     if (beforeShown)
         beforeShown(program->table());
+    pageYield();
     program->table().show();
     pageMarkStep("gapjack-table-shown");
     frontEnd.run();

@@ -12,7 +12,7 @@
 //   bytes_unpacked     the same files' own sizes, uncompressed
 //   bytes_settled      bytes that came until the page's fetches after the first frame ended
 //   table_making_ms    the page's making of the table (its window and About box), from the
-//                      place-holder decoded to the table made, the page's own marks (median)
+//                      start of its making to the table made, the page's own marks (median)
 //   traced_longest_task_ms  the longest task of the page's main thread from the navigation to the first
 //                      frame, in a trace of each of `traced` more visits of each page: the median
 //                      over the visits, and the worst
@@ -59,7 +59,7 @@ function serve(site, barePage) {
 }
 
 // The page's own marks of its start-up's steps (page/StartUp.js, PageProgram.cpp), in order.
-const StepMarks = ['gapjack-program-compiled', 'gapjack-main', 'gapjack-picture-decoded', 'gapjack-table-made',
+const StepMarks = ['gapjack-program-compiled', 'gapjack-main', 'gapjack-picture-decoded', 'gapjack-making-begun', 'gapjack-table-made',
                    'gapjack-table-shown', 'gapjack-first-present'];
 
 function median(values) {
@@ -96,7 +96,7 @@ async function visit(browser, address) {
   const steps = await page.evaluate((names) => names.map((name) =>
     (performance.getEntriesByName(name)[0] || { startTime: NaN }).startTime), StepMarks);
   StepMarks.forEach((name, i) => { figures[name] = steps[i]; });
-  figures.making = figures['gapjack-table-made'] - figures['gapjack-picture-decoded'];
+  figures.making = figures['gapjack-table-made'] - figures['gapjack-making-begun'];
   figures.settled = await page.evaluate(() => performance.getEntriesByType('navigation')
     .concat(performance.getEntriesByType('resource'))
     .filter((entry) => !entry.name.endsWith('service-worker.js'))

@@ -1,7 +1,7 @@
 // The page's start-up, in order:
 //  1. The page (index.html) says so itself where the browser has no WebAssembly; else it begins
-//     the fetch of the program, gapjack.wasm, and loads gapjack.js, the page's script and the
-//     program's runtime in one, which compiles the program from that fetch as it comes (here).
+//     to fetch and compile the program, gapjack.wasm, and loads gapjack.js, the page's script and
+//     the program's runtime in one, which starts the program from that compile (here).
 //  2. While the program compiles, the page fetches the first picture, the place-holder of the
 //     screen's scale (CardPictures.js); the program (PageProgram.cpp) waits for it if it has not
 //     come (PictureFetch.cpp), then makes the table window and its About box and shows the table.
@@ -13,25 +13,23 @@
 (function (page) {
   'use strict';
 
-  // The runtime compiles and starts the program from the page's own fetch of it, begun before
-  // this script came; a runtime of another name (the tests' arranged program) fetches its own.
-  // Compiled as it streams in where the server names it application/wasm, from its bytes else.
-  if (typeof document === 'object') Module['instantiateWasm'] = function (imports, receive) {
-    var begun = typeof gapjackProgramFetch === 'object' && gapjackProgramFetch;
+  // The runtime starts the program from the page's own fetch and compile of it (index.html),
+  // begun before this script came; a runtime of another name (the tests' arranged program) has
+  // its own fetched and compiled the same way.
+  if (typeof gapjackCompile === 'function') Module['instantiateWasm'] = function (imports, receive) {
+    var begun = typeof gapjackProgram === 'object' && gapjackProgram;
     var own = begun && new URL(begun.file, document.baseURI).href === new URL(wasmBinaryFile, document.baseURI).href;
-    var response = own ? begun.response : fetch(wasmBinaryFile, { credentials: 'same-origin' });
+    var compiled = own ? begun.module : gapjackCompile(wasmBinaryFile);
     GapjackCardPictures.fetchPlaceHolder(page.screenRatio());
-    response
-      .then(function (came) {
-        if (!came.ok) throw new Error('failed to load wasm binary file at \'' + wasmBinaryFile + '\'');
-        var type = came.headers.get('Content-Type') || '';
-        if (typeof WebAssembly.instantiateStreaming === 'function' && type.split(';')[0].trim() === 'application/wasm')
-          return WebAssembly.instantiateStreaming(came, imports);
-        return came.arrayBuffer().then(function (bytes) { return WebAssembly.instantiate(bytes, imports); });
+    compiled
+      .then(function (module) {
+        return WebAssembly.instantiate(module, imports).then(function (instance) {
+          return { instance: instance, module: module };
+        });
       })
       .then(function (made) {
         performance.mark('gapjack-program-compiled');
-        receive(made.instance);
+        receive(made.instance, made.module);
       }, function (reason) {
         err('failed to asynchronously prepare wasm: ' + reason);
         abort(reason);
