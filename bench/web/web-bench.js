@@ -245,4 +245,4 @@ if (require.main === module) {
   });
 }
 
-module.exports = { serve, median };
+module.exports = { serve, median, visit };
