@@ -53,7 +53,9 @@ var GapjackCardPictures = (function () {
         var came = [];
         (function begin(from) {
           paths.slice(from, from + FetchesATask).forEach(function (path) { came.push(fetchOne(path)); });
-          if (from + FetchesATask < paths.length) setTimeout(begin, 0, from + FetchesATask);
+          // The next few in a task of their own, not on a timer, which a hidden page holds back.
+          if (from + FetchesATask < paths.length)
+            GapjackPage.yieldToBrowser().then(function () { begin(from + FetchesATask); });
           else resolve(Promise.all(came));
         })(0);
       }).then(function (came) {
