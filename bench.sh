@@ -108,30 +108,62 @@ source "$GAPJACK_ROOT/tools/web.sh"
 web_build=$(gapjack_configure_web)
 cmake --build "$web_build" --parallel "$(nproc)" --target gapjack_site >/dev/null
 gapjack_install_playwright "$web_build"
-echo "Running the page's benchmarks in Chromium (about a minute)..." >&2
+# The desktop's making of the same table, in the Release tree, each in a fresh process.
+cmake -S "$GAPJACK_ROOT" -B "$bench_build" -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake --build "$bench_build" --parallel "$(nproc)" --target table_making_probe >/dev/null
+desktop_making=$(for run in $(seq "${GAPJACK_BENCH_RUNS:-20}"); do
+  QT_QPA_PLATFORM=offscreen "$bench_build/bin/table_making_probe" 2>/dev/null
+done | sort -g | awk '{ v[NR] = $1 } END { print NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }')
+echo "Running the page's benchmarks in Chromium (about four minutes)..." >&2
 web_figures=$(NODE_PATH="$web_build/npm/node_modules" node "$GAPJACK_ROOT/bench/web/web-bench.js" "$web_build/site" \
-  "$GAPJACK_ROOT/bench/web/bare.html" "${GAPJACK_BENCH_RUNS:-20}" "${GAPJACK_BENCH_HANDS:-4}")
+  "$GAPJACK_ROOT/bench/web/bare.html" "${GAPJACK_BENCH_RUNS:-20}" "${GAPJACK_BENCH_WEB_HANDS:-12}" \
+  "${GAPJACK_BENCH_TRACED:-7}")
 
 echo
-awk -vgoal_startup=1.5 "-vgoal_hand_cpu=${goals[2]#*=}" '
+awk -vgoal_startup=1.5 "-vgoal_hand_cpu=${goals[2]#*=}" -vdesktop_making="$desktop_making" '
   { for (i = 2; i <= NF; ++i) figure[$1, i - 1] = $i }
+  function met(yes) { return yes ? "yes" : "no" }
   END {
     game = figure["first_frame_ms", 1]; bare = figure["first_frame_ms", 2]
     print "| metric (the page, Chromium headless) | Gapjack | bare page / goal | ratio | met? |"
     print "|---|---|---|---|---|"
     printf "| navigation to first painted frame (median) | %.1f ms | %.1f ms, goal ≤ %s× | %.2f | %s |\n",
-      game, bare, goal_startup, game / bare, game / bare <= goal_startup ? "yes" : "no"
+      game, bare, goal_startup, game / bare, met(game / bare <= goal_startup)
     printf "| of which: the program fetched / the place-holder fetched (median) | %.1f ms / %.1f ms | | | |\n",
       figure["program_and_picture_ms", 1], figure["program_and_picture_ms", 2]
+    # Where the time went, the page'"'"'s own marks (median, ms from the navigation): why a missed
+    # first frame was missed.
+    printf "| steps: compiled %s, program started %s, place-holder decoded %s, table begun %s, made %s, shown %s, first frame put %s, painted %s ms | | | | |\n",
+      figure["steps_ms", 1], figure["steps_ms", 2], figure["steps_ms", 3], figure["steps_ms", 4],
+      figure["steps_ms", 5], figure["steps_ms", 6], figure["steps_ms", 7], figure["steps_ms", 8]
+    making = figure["table_making_ms", 1]
+    printf "| the table'"'"'s making, its window and About box (median) | %.1f ms | desktop (Qt) %.1f ms, goal ≤ 2× | %.2f | %s |\n",
+      making, desktop_making, making / desktop_making, met(making / desktop_making <= 2)
+    printf "| longest main-thread task, navigation to first frame (median / worst of %s traced) | %.1f / %.1f ms | %.1f / %.1f ms, goal < 50 ms | | %s |\n",
+      ENVIRON["GAPJACK_BENCH_TRACED"] ? ENVIRON["GAPJACK_BENCH_TRACED"] : 7,
+      figure["traced_longest_task_ms", 1], figure["traced_longest_task_ms", 3],
+      figure["traced_longest_task_ms", 2], figure["traced_longest_task_ms", 4], met(figure["traced_longest_task_ms", 3] < 50)
+    printf "| the same visits: their tasks of 50 ms or more (start+length, ms; a visit each) | %s | | | |\n",
+      figure["traced_long_tasks_ms", 1]
+    printf "| CPU slowed 4×: navigation to first frame (median) | %.1f ms | %.1f ms, goal ≤ 1000 ms | | %s |\n",
+      figure["throttled_first_frame_ms", 1], figure["throttled_first_frame_ms", 2], met(figure["throttled_first_frame_ms", 1] <= 1000)
+    printf "| CPU slowed 4×: longest task to first frame (median / worst) | %.1f / %.1f ms | %.1f / %.1f ms, goal ≤ 200 ms | | %s |\n",
+      figure["throttled_longest_task_ms", 1], figure["throttled_longest_task_ms", 3],
+      figure["throttled_longest_task_ms", 2], figure["throttled_longest_task_ms", 4], met(figure["throttled_longest_task_ms", 3] <= 200)
+    printf "| CPU slowed 4×: the tasks of 50 ms or more | %s | | | |\n", figure["throttled_long_tasks_ms", 1]
+    printf "| longest main-thread task while hands are played | %.1f ms | goal < 50 ms | | %s |\n",
+      figure["hand_longest_task_ms", 1], met(figure["hand_longest_task_ms", 1] < 50)
     printf "| bytes over the wire before the first frame (median) | %.1f KB | %.1f KB | %.0f | no goal |\n",
       figure["bytes_first_frame", 1] / 1024, figure["bytes_first_frame", 2] / 1024,
       figure["bytes_first_frame", 1] / figure["bytes_first_frame", 2]
     printf "| the same files unpacked | %.1f KB | %.1f KB | | |\n",
       figure["bytes_unpacked", 1] / 1024, figure["bytes_unpacked", 2] / 1024
     printf "| bytes once the scale'"'"'s pictures came | %.1f KB | | | |\n", figure["bytes_settled", 1] / 1024
-    cpu = figure["renderer_cpu_percent", 1]
-    printf "| CPU time of a played hand / its wall time: the page'"'"'s process | %.2f %% | goal ≤ 3 %% | %.2f | %s |\n",
-      cpu, cpu / 3, cpu / 3 <= goal_hand_cpu ? "yes" : "no"
+    cpu = figure["renderer_cpu_percent", 1]; again = figure["renderer_cpu_percent", 2]
+    agree = cpu - again <= 0.25 && again - cpu <= 0.25
+    printf "| CPU time of a played hand / its wall time: the page'"'"'s process, two runs of %s hands | %.2f %% / %.2f %% | goal ≤ 3 %%, the runs within 0.25 %% | %.2f | %s |\n",
+      ENVIRON["GAPJACK_BENCH_WEB_HANDS"] ? ENVIRON["GAPJACK_BENCH_WEB_HANDS"] : 12, cpu, again, cpu / 3,
+      met(cpu / 3 <= goal_hand_cpu && again / 3 <= goal_hand_cpu) (agree ? "" : ", runs differ by more than 0.25 %")
     printf "| the same hands: every process of the browser / left idle as long | %.2f %% / %.2f %% | no goal | | |\n",
       figure["hand_cpu_percent", 1], figure["hand_cpu_percent", 2]
   }' <<<"$web_figures"

@@ -9,6 +9,7 @@
 // --- The queue
 EM_JS(bool, pageNextEvent, (PageEvent* into), { return GapjackPage.nextEvent(into); });
 EM_ASYNC_JS(void, pageWait, (int maxMs), { await GapjackPage.wait(maxMs); });
+EM_ASYNC_JS(void, pageYield, (), { await GapjackPage.yieldToBrowser(); });
 
 // --- Windows
 EM_JS(int, pageCreateForm, (bool main, const char* caption, int width, int height, int colour, int fontColour,
@@ -34,6 +35,7 @@ EM_JS(double, pageRatio, (), { return GapjackPage.ratio(); });
 EM_JS(void, pageSetRatio, (double ratio), { GapjackPage.setRatio(ratio); });
 EM_JS(double, pageTableScale, (), { return GapjackPage.tableScale(); });
 EM_JS(void, pageStartWatchingRatio, (), { GapjackPage.startWatchingRatio(); });
+EM_JS(void, pageMarkStep, (const char* step), { performance.mark(UTF8ToString(step)); });
 
 // --- Keys
 EM_JS(void, pagePublishKeys, (int form, const int* keptPresses, int keptPressCount, const int* keptReleases,

@@ -17,6 +17,9 @@ extern "C" {
 bool pageNextEvent(PageEvent* into);
 // Resolves on the next event, or after `maxMs` (never, for a negative one).
 void pageWait(int maxMs) EM_IMPORT(__asyncjs__pageWait);
+// Resolves in a task of its own, once the browser has done what it had waiting: a long step of
+// the start-up is cut from the next so.
+void pageYield() EM_IMPORT(__asyncjs__pageYield);
 
 // --- Windows (page/Windows.js)
 int pageCreateForm(bool main, const char* caption, int width, int height, int colour, int fontColour, bool buttonFace);
@@ -37,6 +40,9 @@ double pageRatio();
 void pageSetRatio(double ratio);
 double pageTableScale();
 void pageStartWatchingRatio();
+// Marks a step of the start-up on the page's timeline (performance.mark), where the benchmark and
+// the browser's own tools read it.
+void pageMarkStep(const char* step);
 
 // --- Keys (page/Keys.js)
 // What the form answered for every key the page may report, each a key code and its modifier

@@ -17,23 +17,32 @@ int runPageProgram(RandomSource* deck, const std::function<void(TForm1&)>& befor
 {
     // The card pictures lie beside the page: the place-holder of the table's scale is fetched
     // before the table's first frame, which shows it, and the rest of that scale after it.
+    pageMarkStep("gapjack-main");
     const double ratio = pageTableScale();
     RenderedPictures::setFolder(ProgramFolder::folderOf(ProgramFolder::programFile()) + "CardFaces");
     fetchCardPicturesFor(ratio);
     pageSetRatio(ratio);
     pageStartWatchingRatio();
+    pageMarkStep("gapjack-picture-decoded");
+    // The program's start, the table's making and its first frame are each a task of their own:
+    // the browser answers the player between them.
+    pageYield();
+    pageMarkStep("gapjack-making-begun");
 
     WebFrontEnd frontEnd;
     WebClock clock(frontEnd);
     const auto program = deck ? std::make_unique<GameProgram>(frontEnd, clock, *deck)
                               : std::make_unique<GameProgram>(frontEnd, clock);
+    pageMarkStep("gapjack-table-made");
     if (!program->started()) {
         pageCouldNotStart();
         return 1;
     }
     if (beforeShown)
         beforeShown(program->table());
+    pageYield();
     program->table().show();
+    pageMarkStep("gapjack-table-shown");
     frontEnd.run();
     return 0;
 }

@@ -7,14 +7,6 @@ int colourNumber(const std::optional<Rgb>& colour)
     return colour ? (colour->red << 16) | (colour->green << 8) | colour->blue : -1;
 }
 
-std::string cssFont(const FontDesign& design)
-{
-    std::string font = std::string(design.italic ? "italic " : "") + (design.bold ? "bold " : "")
-                       + std::to_string(design.pixelSize) + "px \"" + design.face + "\", ";
-    // Liberation Sans and Arimo keep Arial's widths, so the texts fit their boxes as designed.
-    return font + "Arial, \"Liberation Sans\", Arimo, sans-serif";
-}
-
 void WebLabel::setCaption(const std::string& caption)
 {
     pageSetCaption(element(), caption.c_str());

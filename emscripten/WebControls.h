@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CssFont.h"
 #include "FrontEnd.h"
 #include "PageCalls.h"
 #include "PageFocus.h"
@@ -11,8 +12,6 @@
 
 // A colour as the page calls take it: 0xRRGGBB, or -1 for the page's own.
 int colourNumber(const std::optional<Rgb>& colour);
-// A CSS font for a design: the face asked for, then the faces that share Arial's metrics.
-std::string cssFont(const FontDesign& design);
 
 // Any control's peer on its element; a control that can be pressed is disabled while hidden.
 template <typename Base> class WebPeer : public Base

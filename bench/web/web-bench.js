@@ -11,16 +11,25 @@
 //   bytes_first_frame  bytes that came over the wire before the first frame (bodies and headers)
 //   bytes_unpacked     the same files' own sizes, uncompressed
 //   bytes_settled      bytes that came until the page's fetches after the first frame ended
+//   table_making_ms    the page's making of the table (its window and About box), from the
+//                      start of its making to the table made, the page's own marks (median)
+//   traced_longest_task_ms  the longest task of the page's main thread from the navigation to the first
+//                      frame, in a trace of each of `traced` more visits of each page: the median
+//                      over the visits, and the worst
+//   throttled_first_frame_ms, throttled_longest_task_ms  the first frame and the longest task with the CPU slowed 4 times
 //   hand_cpu_percent   the whole browser's CPU time (every process) over the wall time of hands
 //                      played with the real clock, and then of the table left idle as long
-//   renderer_cpu_percent  the page's renderer process alone, the same hands
-//   node web-bench.js <site folder> <bare page> <runs> <hands>
+//   renderer_cpu_percent  the page's renderer process alone, the same hands; then a second run of
+//                      as many hands, whose figure must agree with the first
+//   hand_longest_task_ms  the longest main-thread task while two more hands are played, traced
+//   node web-bench.js <site folder> <bare page> <runs> <hands> [<traced>]
 'use strict';
 
 const fs = require('fs');
 const http = require('http');
 const path = require('path');
 const { launchBrowser } = require('../../tests/emscripten/browser/drivers/chromium.js');
+const { Categories, tracedVisit, longestTask } = require('./StartupTrace.js');
 
 const Types = { '.html': 'text/html', '.htm': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm',
                 '.png': 'image/png', '.webmanifest': 'application/manifest+json' };
@@ -48,6 +57,10 @@ function serve(site, barePage) {
   });
   return new Promise((resolve) => server.listen(0, '127.0.0.1', () => resolve(server)));
 }
+
+// The page's own marks of its start-up's steps (page/StartUp.js, PageProgram.cpp), in order.
+const StepMarks = ['gapjack-program-compiled', 'gapjack-main', 'gapjack-picture-decoded', 'gapjack-making-begun', 'gapjack-table-made',
+                   'gapjack-table-shown', 'gapjack-first-present'];
 
 function median(values) {
   const sorted = [...values].sort((a, b) => a - b);
@@ -80,6 +93,10 @@ async function visit(browser, address) {
   // The page's fetches after the first frame, until they end.
   await page.evaluate(() => typeof GapjackCardPictures === 'undefined' || GapjackCardPictures.settled());
   figures.mark = await page.evaluate(() => window.firstFrameMark || null);
+  const steps = await page.evaluate((names) => names.map((name) =>
+    (performance.getEntriesByName(name)[0] || { startTime: NaN }).startTime), StepMarks);
+  StepMarks.forEach((name, i) => { figures[name] = steps[i]; });
+  figures.making = figures['gapjack-table-made'] - figures['gapjack-making-begun'];
   figures.settled = await page.evaluate(() => performance.getEntriesByType('navigation')
     .concat(performance.getEntriesByType('resource'))
     .filter((entry) => !entry.name.endsWith('service-worker.js'))
@@ -99,7 +116,7 @@ async function cpuTimes(cdp) {
 
 // Whole hands with the real clock, by keys as a player plays them: Enter, then Shift unless a
 // pair settled the hand.
-async function playHands(browser, address, hands) {
+async function playHands(browser, address, hands, runs = 2) {
   const context = await browser.newContext({ viewport: { width: 640, height: 480 } });
   const page = await context.newPage();
   await page.goto(address);
@@ -141,26 +158,46 @@ async function playHands(browser, address, hands) {
     await page.keyboard.press(key);
     return page.evaluate(() => window.coming);
   };
+  const play = async (count) => {
+    for (let hand = 0; hand < count; ++hand) {
+      // Enter antes up; Shift stands unless a pair or a triple settled the hand at once.
+      const shown = await next('Enter', 'cmdAnteUp|cmdDouble', 'Shuffling');
+      if (shown.includes('cmdDouble')) await next('Shift', 'cmdAnteUp', 'cmdDouble|Shuffling');
+      // The outcome flashes after the buttons come back: the hand ends when the page holds still.
+      await page.evaluate(() => gapjackStill(1000));
+    }
+  };
   const cdp = await browser.newBrowserCDPSession();
-  const start = await cpuTimes(cdp);
-  const began = process.hrtime.bigint();
-  for (let hand = 0; hand < hands; ++hand) {
-    // Enter antes up; Shift stands unless a pair or a triple settled the hand at once.
-    const shown = await next('Enter', 'cmdAnteUp|cmdDouble', 'Shuffling');
-    if (shown.includes('cmdDouble')) await next('Shift', 'cmdAnteUp', 'cmdDouble|Shuffling');
-    // The outcome flashes after the buttons come back: the hand ends when the page holds still.
-    await page.evaluate(() => gapjackStill(1000));
+  const measured = [];
+  for (let run = 0; run < runs; ++run) {
+    const start = await cpuTimes(cdp);
+    const began = process.hrtime.bigint();
+    await play(hands);
+    const wall = Number(process.hrtime.bigint() - began) / 1e9;
+    const end = await cpuTimes(cdp);
+    await new Promise((resolve) => setTimeout(resolve, wall * 1000));
+    const idleEnd = await cpuTimes(cdp);
+    measured.push({ all: (end.all - start.all) / wall * 100, renderer: (end.renderer - start.renderer) / wall * 100,
+                    idle: (idleEnd.all - end.all) / wall * 100, wall });
   }
-  const wall = Number(process.hrtime.bigint() - began) / 1e9;
-  const end = await cpuTimes(cdp);
-  await new Promise((resolve) => setTimeout(resolve, wall * 1000));
-  const idleEnd = await cpuTimes(cdp);
+  // Two more hands traced, for the main thread's longest task while a hand is played.
+  await browser.startTracing(page, { categories: Categories });
+  await play(2);
+  measured.longest = longestTask(JSON.parse(await browser.stopTracing()).traceEvents);
   await context.close();
-  return { all: (end.all - start.all) / wall * 100, renderer: (end.renderer - start.renderer) / wall * 100,
-           idle: (idleEnd.all - end.all) / wall * 100, wall };
+  return measured;
 }
 
-async function main([site, barePage, runs = '20', hands = '4']) {
+// Traced first visits of each page in turn, with the CPU slowed `throttle` times.
+async function tracedVisits(browser, addresses, count, throttle) {
+  const visits = addresses.map(() => []);
+  for (let run = 0; run < count; ++run)
+    for (let page = 0; page < addresses.length; ++page)
+      visits[page].push(await tracedVisit(browser, addresses[page], { throttle }));
+  return visits;
+}
+
+async function main([site, barePage, runs = '20', hands = '12', traced = '7']) {
   const server = await serve(site, barePage);
   const base = `http://127.0.0.1:${server.address().port}`;
   const game = `${base}/gapjack/`, bare = `${base}/bare/`;
@@ -180,15 +217,32 @@ async function main([site, barePage, runs = '20', hands = '4']) {
   console.log(`bytes_unpacked ${pick(ours, 'unpacked')} ${pick(floor, 'unpacked')}`);
   console.log(`bytes_settled ${pick(ours, 'settled')} ${pick(floor, 'settled')}`);
   console.log(`files_first_frame ${ours[0].files.map((f) => f.replace(`${game}`, '')).join(',') || '-'} -`);
+  console.log(`table_making_ms ${pick(ours, 'making').toFixed(1)} -`);
+  // Where the first frame's time went: each step's mark (median), then the first paint.
+  console.log(`steps_ms ${StepMarks.map((name) => pick(ours, name).toFixed(0)).join(' ')} ${pick(ours, 'paint').toFixed(0)}`);
+  const worst = (visits, key) => Math.max(...visits.map((v) => v[key]));
+  for (const [name, throttle] of [['traced_', 1], ['throttled_', 4]]) {
+    const [tracedOurs, tracedFloor] = await tracedVisits(browser, [game, bare], Number(traced), throttle);
+    console.log(`${name}first_frame_ms ${pick(tracedOurs, 'paint').toFixed(1)} ${pick(tracedFloor, 'paint').toFixed(1)}`);
+    console.log(`${name}longest_task_ms ${pick(tracedOurs, 'longest').toFixed(1)} ${pick(tracedFloor, 'longest').toFixed(1)} ` +
+                `${worst(tracedOurs, 'longest').toFixed(1)} ${worst(tracedFloor, 'longest').toFixed(1)}`);
+    const tasks = tracedOurs.map((v) => v.long.map((t) => `${t[0].toFixed(0)}+${t[1].toFixed(0)}`).join(',') || '-');
+    console.log(`${name}long_tasks_ms ${tasks.join(';')} -`);
+  }
   const cpu = await playHands(browser, game, Number(hands));
-  console.log(`hand_cpu_percent ${cpu.all.toFixed(2)} ${cpu.idle.toFixed(2)}`);
-  console.log(`renderer_cpu_percent ${cpu.renderer.toFixed(2)} -`);
-  console.log(`hand_wall_s ${(cpu.wall / Number(hands)).toFixed(2)} -`);
+  console.log(`hand_cpu_percent ${cpu[0].all.toFixed(2)} ${cpu[0].idle.toFixed(2)}`);
+  console.log(`renderer_cpu_percent ${cpu.map((run) => run.renderer.toFixed(2)).join(' ')}`);
+  console.log(`hand_wall_s ${(cpu[0].wall / Number(hands)).toFixed(2)} -`);
+  console.log(`hand_longest_task_ms ${cpu.longest.toFixed(1)} -`);
   await browser.close();
   server.close();
 }
 
-main(process.argv.slice(2)).catch((error) => {
-  console.error(error);
-  process.exit(1);
-});
+if (require.main === module) {
+  main(process.argv.slice(2)).catch((error) => {
+    console.error(error);
+    process.exit(1);
+  });
+}
+
+module.exports = { serve, median, visit };

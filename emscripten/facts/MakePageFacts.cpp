@@ -1,11 +1,16 @@
 // Writes PageFacts.js, the facts that the page's script shares with the program, made from the
 // program's own declarations at build time: the event kinds and the modifier bits of
-// PageEvents.h, the keys of PageKeys.h, the table's size, which the page fits into itself
-// before the program has made the table, and the layout of the structures that cross
-// between them (PageEvent, PageDesigns.h) at their members' places. Run by the build under node.
+// PageEvents.h, the keys of PageKeys.h, the table's size, which the page fits into itself before
+// the program has made the table, the layout of the structures that cross between them
+// (PageEvent, PageDesigns.h) at their members' places, and the card library's place-holder at each
+// scale (ScaledPictures.h), and the fonts of the table's texts (TableLayout.h). Run by the build
+// under node.
+#include "CssFont.h"
 #include "PageDesigns.h"
 #include "PageEvents.h"
 #include "PageKeys.h"
+#include "ScaledPictures.h"
+#include "TableLayout.h"
 #include "TableSize.h"
 
 #include <cstddef>
@@ -88,5 +93,16 @@ int main()
                MEMBER(PageButtonDesign, height), MEMBER(PageButtonDesign, caption), MEMBER(PageButtonDesign, font),
                MEMBER(PageButtonDesign, colour), MEMBER(PageButtonDesign, fontColour),
                MEMBER(PageButtonDesign, shown), MEMBER(PageButtonDesign, isDefault)});
+    // The place-holder's file at each scale, smallest first: a screen's ratio draws from the first
+    // scale at least as large, or from the largest.
+    std::printf("  PlaceHolders: [");
+    for (std::size_t scale = 0; scale < ScaledPictures::Scales.size(); ++scale)
+        std::printf("[%g, '%s'], ", ScaledPictures::Scales[scale],
+                    ScaledPictures::fileName(scale, ScaledPictures::Symbol).c_str());
+    std::printf("],\n");
+    std::printf("  TableFonts: [");
+    for (const FontDesign& font : {TableLayout::Large, TableLayout::Small, TableLayout::OnButtons})
+        std::printf("'%s', ", cssFont(font).c_str());
+    std::printf("],\n");
     std::printf("};\n");
 }

@@ -18,6 +18,9 @@
     }
     return lineHeights.get(font);
   }
+  // The table's fonts are found (the browser's first look-up of a face takes some milliseconds)
+  // while the program compiles, when the page waits anyway, for the table's making to take.
+  if (typeof document === 'object') setTimeout(function () { GapjackFacts.TableFonts.forEach(lineHeight); }, 0);
 
   function client(form) { return page.form(form).client; }
 

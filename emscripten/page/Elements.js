@@ -46,20 +46,19 @@
 
   // Puts a rectangle of the program's pixels (0xffRRGGBB at `bits`, `stride` pixels a row) at the
   // same place on a canvas: the table's surface and the About box's picture alike.
+  // A pixel at a time as a whole number, red and blue swapped: the canvas's bytes are red, green,
+  // blue, alpha, which a little-endian number (as WebAssembly's always are) holds as 0xAABBGGRR.
   page.copyPixels = function (context, bits, stride, x, y, w, h) {
     if (w <= 0 || h <= 0) return;
     var image = context.createImageData(w, h);
-    var out = image.data;
+    var out = new Uint32Array(image.data.buffer);
     // Read afresh: memory growth replaces the buffer.
     var pixels = HEAPU32;
-    for (var row = 0; row < h; ++row) {
+    for (var row = 0, o = 0; row < h; ++row) {
       var from = (bits >> 2) + (y + row) * stride + x;
-      for (var col = 0; col < w; ++col) {
-        var p = pixels[from + col], o = (row * w + col) * 4;
-        out[o] = (p >> 16) & 255;
-        out[o + 1] = (p >> 8) & 255;
-        out[o + 2] = p & 255;
-        out[o + 3] = 255;
+      for (var end = from + w; from < end; ++from) {
+        var p = pixels[from];
+        out[o++] = 0xff000000 | (p & 0xff00) | ((p >> 16) & 0xff) | ((p & 0xff) << 16);
       }
     }
     context.putImageData(image, x, y);

@@ -42,6 +42,18 @@ var GapjackPage = (function () {
       page.writeStructure(into, GapjackFacts.EventLayout, event);
       return true;
     },
+    // Resolves in a task of its own: a message to the page itself, which a hidden page does not
+    // hold back as it does a timer.
+    yieldToBrowser: function () {
+      return new Promise(function (resolve) {
+        var channel = new MessageChannel();
+        channel.port1.onmessage = function () {
+          channel.port1.close();
+          resolve();
+        };
+        channel.port2.postMessage(null);
+      });
+    },
     // Resolves on the next event, or after `ms` (never for a negative one, nor while hidden).
     wait: function (ms) {
       if (events.length) return Promise.resolve();

@@ -1,9 +1,10 @@
 // The page's start-up, in order:
-//  1. The page (index.html) says so itself where the browser has no WebAssembly; else it loads
-//     gapjack.js, the page's script and the program's runtime in one, which fetches the program,
-//     gapjack.wasm, that the page asked the browser to fetch ahead.
-//  2. The program (PageProgram.cpp) fetches the first picture, the place-holder of the screen's
-//     scale (PictureFetch.cpp), then makes the table window and its About box and shows the table.
+//  1. The page (index.html) says so itself where the browser has no WebAssembly; else it begins
+//     to fetch and compile the program, gapjack.wasm, and loads gapjack.js, the page's script and
+//     the program's runtime in one, which starts the program from that compile (here).
+//  2. While the program compiles, the page fetches the first picture, the place-holder of the
+//     table's scale as the page fits it (Windows.js, CardPictures.js); the program (PageProgram.cpp) waits for it if it has not
+//     come (PictureFetch.cpp), then makes the table window and its About box and shows the table.
 //  3. The first frame: the table's first pixels on its canvas (Windows.js). Once the browser has
 //     painted them, what waited for them runs: the rest of the card pictures (here), and the
 //     event 'gapjack-first-frame', on which the page starts the service worker that keeps the site
@@ -11,6 +12,30 @@
 // Where a step fails, the page says why in place of the table (Boxes.js), never a blank page.
 (function (page) {
   'use strict';
+
+  // The runtime starts the program from the page's own fetch and compile of it (index.html),
+  // begun before this script came; a runtime of another name (the tests' arranged program) has
+  // its own fetched and compiled the same way.
+  if (typeof gapjackCompile === 'function') Module['instantiateWasm'] = function (imports, receive) {
+    var begun = typeof gapjackProgram === 'object' && gapjackProgram;
+    var own = begun && new URL(begun.file, document.baseURI).href === new URL(wasmBinaryFile, document.baseURI).href;
+    var compiled = own ? begun.module : gapjackCompile(wasmBinaryFile);
+    GapjackCardPictures.fetchPlaceHolder(page.tableScale());
+    compiled
+      .then(function (module) {
+        return WebAssembly.instantiate(module, imports).then(function (instance) {
+          return { instance: instance, module: module };
+        });
+      })
+      .then(function (made) {
+        performance.mark('gapjack-program-compiled');
+        receive(made.instance, made.module);
+      }, function (reason) {
+        err('failed to asynchronously prepare wasm: ' + reason);
+        abort(reason);
+      });
+    return {};
+  };
 
   var framesShown = 0;
   var firstFrameShown = false;
@@ -24,6 +49,7 @@
   // A frame is on the canvas: the first is shown once the browser has painted it.
   page.framePresented = function () {
     if (framesShown++ !== 0) return;
+    performance.mark('gapjack-first-present');
     requestAnimationFrame(function () {
       setTimeout(function () {
         firstFrameShown = true;

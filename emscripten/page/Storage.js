@@ -19,12 +19,24 @@
 
   function isWholeNumber(value) { return typeof value === 'number' && (value | 0) === value; }
 
-  page.keptGame = function () {
+  function read() {
     try {
       var kept = JSON.parse(sessionStorage.getItem(Key));
       return Array.isArray(kept) && kept.every(isWholeNumber) ? kept : [];
     } catch (e) {
       return [];
     }
+  }
+
+  // The storage's first read opens it, some milliseconds of the page's main thread: done while
+  // the program compiles, when the page waits anyway, for the program's start to take. Only the
+  // program writes the record, and it reads it before it first keeps the game.
+  var readAhead = null;
+  if (typeof document === 'object') setTimeout(function () { readAhead = read(); }, 0);
+
+  page.keptGame = function () {
+    var kept = readAhead || read();
+    readAhead = null;
+    return kept;
   };
 })(GapjackPage);

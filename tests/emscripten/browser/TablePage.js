@@ -60,7 +60,6 @@ const TableSized = { width: 352, height: 296 };
 async function openTable(browser, address, options = {}) {
   return openTableIn(await browser.newTab(options), address);
 }
-}
 
 // The same in a tab made already (a profile's, say).
 async function openTableIn(tab, address) {
