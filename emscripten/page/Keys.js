@@ -12,6 +12,8 @@
   page.keyCodeOf = function (e) {
     var name = e.key && e.key.length === 1 ? e.key.toUpperCase() : e.key;
     if (GapjackFacts.Keys.has(name)) return GapjackFacts.Keys.get(name);
+    // WebKit on GTK names Shift+Tab's key "Unidentified" (the system's left tab): its place is Tab.
+    if (name === 'Unidentified' && GapjackFacts.Keys.has(e.code)) return GapjackFacts.Keys.get(e.code);
     // With Alt some systems type another character: the key's place names the letter.
     var placed = /^(?:Key|Digit)([A-Z0-9])$/.exec(e.code || '');
     return placed ? GapjackFacts.Keys.get(placed[1]) || 0 : 0;
