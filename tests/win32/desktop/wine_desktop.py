@@ -260,6 +260,7 @@ class Game:
         self.desktop = desktop
         self.folder = folder or desktop.bin_dir
         self.state_path = os.path.join(desktop.scratch, "state-%d.txt" % random.getrandbits(32))
+        self.program = program
         self.process = desktop.start(os.path.join(self.folder, program), *arguments,
                                      env={"GAPJACK_STATE_FILE": windows_path(self.state_path), **(env or {})})
         self._table = None
@@ -292,7 +293,7 @@ class Game:
     def table(self):
         """The table window once it shows, found by the game's pid among the X windows."""
         if self._table is None:
-            table = self.desktop.window("GapjackTable")
+            table = self._first_table()
             pid = str(self.process.pid)
             def among_the_games():
                 return table["xid"] in subprocess.run(["xdotool", "search", "--pid", pid], env=self.desktop.env,
@@ -300,6 +301,29 @@ class Game:
             wait_until(among_the_games, f"the table's X window {table['xid']} among the game process's")
             self._table = table
         return self._table
+
+    def _first_table(self):
+        """The shown table window. A program's first window under Wine on a busy machine can take
+        a while, so the bound is doubled; should it still not show, the failure says whether the
+        game ended, what windows there were and what the game printed."""
+        def shown():
+            if self.process.poll() is not None:
+                raise AssertionError(f"the game ended with {self.process.returncode} before its table showed"
+                                     + self._printed())
+            return next((w for w in self.desktop.windows() if w["class"] == "GapjackTable" and w["visible"]), None)
+        try:
+            return wait_until(shown, "a shown window of class GapjackTable", 2 * BOUND_SECONDS)
+        except Timeout as timeout:
+            seen = [(w["class"], w.get("text", ""), w["visible"]) for w in self.desktop.windows()]
+            raise Timeout(f"{timeout}; windows: {seen}" + self._printed()) from None
+
+    def _printed(self):
+        try:
+            with open(os.path.join(self.desktop.scratch, os.path.basename(self.program) + ".log"),
+                      errors="replace") as log:
+                return "; the game printed: " + (log.read()[-2000:] or "nothing")
+        except FileNotFoundError:
+            return "; the game printed nothing"
 
     def ready(self):
         """Waits for the shown table waiting for the first ante."""
