@@ -15,8 +15,8 @@ gapjack_web_tests() {
   for engine in ${GAPJACK_BROWSERS:-chromium firefox}; do
     echo "The page's tests in $engine"
     local run=(node --test --test-concurrency=1 "$GAPJACK_ROOT"/tests/emscripten/browser/*.test.js)
-    # WebKitGTK's browser needs a display.
-    [ "$engine" = webkit ] && run=(xvfb-run -a "${run[@]}")
+    # WebKitGTK's browser needs a display, large enough for the largest page the tests ask for.
+    [ "$engine" = webkit ] && run=(xvfb-run -a -s "-screen 0 1920x1200x24" "${run[@]}")
     GAPJACK_BROWSER=$engine GAPJACK_WEB_SITE="$build/bin" GAPJACK_WEB_PACKAGE="$build/site" \
       NODE_PATH="$build/npm/node_modules" "${run[@]}" || status=1
   done

@@ -8,6 +8,7 @@ const assert = require('node:assert');
 const path = require('path');
 const { serveFolder } = require('./PageServer.js');
 const { driver } = require('./Engine.js');
+const { shownBox } = require('./inpage/ShownBox.js');
 
 const Site = process.env.GAPJACK_WEB_SITE || path.resolve(__dirname, '../../../build-web/bin');
 const Package = process.env.GAPJACK_WEB_PACKAGE || path.resolve(__dirname, '../../../build-web/site');
@@ -142,19 +143,7 @@ class Table {
 
   // The element's place in the page, in CSS pixels.
   box(selector) {
-    return this.page.evaluate((selector) => {
-      // WebKit measures an element under a zoom in the zoomed pixels, not as the page shows it.
-      const probe = document.createElement('div');
-      probe.style.cssText = 'position: absolute; visibility: hidden; width: 10px; zoom: 2';
-      document.body.append(probe);
-      const asShown = probe.getBoundingClientRect().width > 15;
-      probe.remove();
-      const element = document.querySelector(selector);
-      const zoomed = element.closest('.window, dialog');
-      const zoom = asShown || !zoomed ? 1 : parseFloat(zoomed.style.zoom) || 1;
-      const r = element.getBoundingClientRect();
-      return { x: r.x * zoom, y: r.y * zoom, width: r.width * zoom, height: r.height * zoom };
-    }, selector);
+    return this.page.evaluate(shownBox, selector);
   }
 
   // Requests that left, or would have left, 127.0.0.1.

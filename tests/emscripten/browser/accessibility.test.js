@@ -64,14 +64,11 @@ test('the help page names the browser\'s keys, and the checker finds nothing the
 
 test('each of the stepper\'s arrows takes a touch of 24 by 24 CSS pixels, and steps the ante', async () => {
   const table = await site.open();
-  const arrows = await table.page.evaluate(() => [...document.querySelectorAll('[data-name="UpDown"] button')].map((b) => {
-    const r = b.getBoundingClientRect();
-    return [r.width >= 24 && r.height >= 24, { left: r.left, top: r.top }];
-  }));
-  assert.deepStrictEqual(arrows.map(([big]) => big), [true, true]);
+  const arrows = [await table.box('[data-name="UpDown"] button:first-child'), await table.box('[data-name="UpDown"] button:last-child')];
+  assert.deepStrictEqual(arrows.map((r) => r.width >= 24 && r.height >= 24), [true, true], JSON.stringify(arrows));
   // A touch at the edge of the up arrow's area, outside the face it shows.
-  const [, up] = arrows[0];
-  await table.page.clickAt(up.left + 1, up.top + 1);
+  const [up] = arrows;
+  await table.page.clickAt(up.x + 1, up.y + 1);
   assert.strictEqual((await table.state()).ante, '10');
   await table.close();
 });

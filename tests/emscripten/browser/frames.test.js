@@ -27,7 +27,7 @@ function device(rect, ratio) {
 // The table's client area as the screen shows it; `cdp`, when the test has changed the screen's
 // scale through it, takes the picture in that scale's pixels, which Playwright's own does not.
 async function clientPicture(table, cdp) {
-  if (!cdp) return decodePng(await table.page.screenshot('.window .client'));
+  if (!cdp) return table.page.picture('.window .client');
   const box = await table.box('.window .client');
   const { data } = await cdp.send('Page.captureScreenshot', { format: 'png', clip: { ...box, scale: 1 } });
   return decodePng(Buffer.from(data, 'base64'));

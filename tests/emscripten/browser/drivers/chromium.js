@@ -3,6 +3,7 @@
 // scale changed while the page shows), and what leaves 127.0.0.1 refused by Playwright's routing.
 'use strict';
 
+const { decodePng } = require('../PictureMatch.js');
 const { chromium } = require('playwright-core');
 
 // Chromium's own traffic (updates, time, components) stays off, and every name but 127.0.0.1
@@ -45,7 +46,8 @@ class Tab {
   up(key) { return this.page.keyboard.up(key); }
   click(selector) { return this.page.click(selector); }
   clickAt(x, y) { return this.page.mouse.click(x, y); }
-  async screenshot(selector) { return this.page.locator(selector).screenshot(); }
+  // The element as the screen shows it: {width, height, pixels}.
+  async picture(selector) { return decodePng(await this.page.locator(selector).screenshot()); }
 
   // The address of the tab that `act` opens.
   async tabOpenedBy(act) {

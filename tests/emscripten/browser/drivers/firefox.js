@@ -3,6 +3,7 @@
 // records it (RefusingProxy.js). The console and uncaught errors come as BiDi's log entries.
 'use strict';
 
+const { decodePng } = require('../PictureMatch.js');
 const puppeteer = require('puppeteer-core');
 const { RefusingProxy } = require('./RefusingProxy.js');
 
@@ -47,9 +48,10 @@ class Tab {
   up(key) { return this.page.keyboard.up(keyName(key)); }
   click(selector) { return this.page.click(selector); }
   clickAt(x, y) { return this.page.mouse.click(x, y); }
-  async screenshot(selector) {
+  // The element as the screen shows it: {width, height, pixels}.
+  async picture(selector) {
     const element = await this.page.$(selector);
-    return Buffer.from(await element.screenshot({ type: 'png' }));
+    return decodePng(await element.screenshot({ type: 'png' }));
   }
 
   // The other tabs of this tab's context.

@@ -6,6 +6,8 @@
 // (inpage/ProblemCatcher.js), the browser's own reports not at all.
 'use strict';
 
+const { decodePng, copy } = require('../PictureMatch.js');
+const { shownBox } = require('../inpage/ShownBox.js');
 const { spawn } = require('child_process');
 const net = require('net');
 const { RefusingProxy } = require('./RefusingProxy.js');
@@ -126,13 +128,10 @@ class Tab {
   down(key) { return this.keys([{ type: 'keyDown', value: keyValue(key) }]); }
   up(key) { return this.keys([{ type: 'keyUp', value: keyValue(key) }]); }
 
-  // A mouse click at the element's middle, as a player's.
+  // A mouse click at the element's middle as it shows, as a player's.
   async click(selector) {
-    const { x, y } = await this.evaluate((selector) => {
-      const r = document.querySelector(selector).getBoundingClientRect();
-      return { x: r.x + r.width / 2, y: r.y + r.height / 2 };
-    }, selector);
-    await this.clickAt(x, y);
+    const { x, y, width, height } = await this.evaluate(shownBox, selector);
+    await this.clickAt(x + width / 2, y + height / 2);
   }
 
   clickAt(x, y) {
@@ -143,10 +142,16 @@ class Tab {
     }] });
   }
 
-  async screenshot(selector) {
-    const element = await this.call('POST', '/{session}/element', { using: 'css selector', value: selector });
-    const id = element[Object.keys(element)[0]];
-    return Buffer.from(await this.call('GET', `/{session}/element/${id}/screenshot`), 'base64');
+  // The element as the screen shows it: {width, height, pixels}, cut from the page's picture,
+  // for WebKitGTK's picture of an element leaves out its rows below the page's height less twice
+  // the element's top.
+  async picture(selector) {
+    const box = await this.evaluate(shownBox, selector);
+    const ratio = await this.evaluate(() => devicePixelRatio);
+    const page = decodePng(Buffer.from(await this.call('GET', '/{session}/screenshot'), 'base64'));
+    const at = (v) => Math.round(v * ratio);
+    return copy(page, { left: at(box.x), top: at(box.y), width: at(box.x + box.width) - at(box.x),
+                        height: at(box.y + box.height) - at(box.y) });
   }
 
   // The other tabs' handles and addresses (but the session's first, blank window).
