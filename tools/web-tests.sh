@@ -1,8 +1,8 @@
 # Sourced by test.sh last: builds the game with Emscripten (tools/web.sh), runs the shared tests
 # under node through ctest, then plays the page (tests/emscripten/browser) in each engine, one run
 # of node's test runner for each: Chromium with playwright-core, Firefox ESR with puppeteer-core
-# over WebDriver BiDi, and, when GAPJACK_BROWSERS names it ("chromium firefox webkit"), WebKitGTK's
-# MiniBrowser through WebKitWebDriver on Xvfb.
+# over WebDriver BiDi, and WebKitGTK's MiniBrowser through WebKitWebDriver on Xvfb; GAPJACK_BROWSERS
+# names fewer.
 
 gapjack_web_tests() {
   local build
@@ -12,7 +12,7 @@ gapjack_web_tests() {
   ctest --test-dir "$build" --output-on-failure --parallel "$(nproc)"
   gapjack_install_playwright "$build"
   local engine status=0
-  for engine in ${GAPJACK_BROWSERS:-chromium firefox}; do
+  for engine in ${GAPJACK_BROWSERS:-chromium firefox webkit}; do
     echo "The page's tests in $engine"
     local run=(node --test --test-concurrency=1 "$GAPJACK_ROOT"/tests/emscripten/browser/*.test.js)
     # WebKitGTK's browser needs a display, large enough for the largest page the tests ask for.

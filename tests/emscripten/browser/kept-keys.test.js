@@ -12,13 +12,15 @@ const BrowserKeys = ['F5', 'Control+r', 'Control+Equal', 'Control+Shift+Equal', 
                      'Control+f', 'Control+p', 'Control+l', 'F6', 'F10', 'F11', 'F12', 'Alt+ArrowLeft',
                      'Alt+ArrowRight', 'Alt+d', 'Alt+f', 'Alt+Space', 'Control+Tab', 'Control+Shift+Tab'];
 
-// Each place, with the game's keys there; F1 opens the help page wherever it is pressed.
+// Each place, with the game's keys there beyond those the table window's key cases press at the
+// same place (keys.test.js), which check that the page keeps them; F1 opens the help page
+// wherever it is pressed.
 const Places = [
-  { state: 'ante', focus: 'cmdAnteUp', gameKeys: ['Enter', 'Space', 'ArrowUp', 'ArrowLeft', 'Tab', 'Control+n', 'Alt+n', 'F1', 'Alt+g'] },
-  { state: 'ante', focus: 'Table', gameKeys: ['Enter', 'Space', 'Tab', 'Alt+h'] },
-  { state: 'decision', focus: 'cmdDouble', gameKeys: ['Shift', 'Enter', 'ArrowRight', 'Shift+Tab', 'F1'] },
-  { state: 'decision', focus: 'cmdStand', gameKeys: ['Shift+Tab', 'Space', 'Control+n'] },
-  { state: 'over', focus: 'Table', gameKeys: ['Enter', 'Space', 'ArrowDown', 'Tab', 'F1'] },
+  { state: 'ante', focus: 'cmdAnteUp', gameKeys: ['Alt+n', 'Alt+g'] },
+  { state: 'ante', focus: 'Table', gameKeys: ['Space', 'Tab', 'Alt+h'] },
+  { state: 'decision', focus: 'cmdDouble', gameKeys: ['Shift+Tab', 'F1'] },
+  { state: 'decision', focus: 'cmdStand', gameKeys: ['Control+n'] },
+  { state: 'over', focus: 'Table', gameKeys: ['F1'] },
   { state: 'about', focus: 'Button1', gameKeys: ['Enter', 'Escape', 'Space', 'Tab', 'F1'] },
   { state: 'menu', focus: 'Start Again', gameKeys: ['ArrowDown', 'Enter', 'Escape', 'Tab', 'a', 'Alt'] },
 ];
