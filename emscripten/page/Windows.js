@@ -82,6 +82,7 @@
     return visual && visual.scale === 1 && Math.abs(visual.width - window.innerWidth) < 1 ? visual.width : window.innerWidth;
   }
   function noteZoom() {
+    if (!seen) unreported = zoomAtLoad();
     var screen = window.devicePixelRatio || 1;
     var now = { width: window.innerWidth, height: window.innerHeight, outerWidth: window.outerWidth,
                 outerHeight: window.outerHeight, ratio: screen, exactWidth: exactWidth() };
@@ -99,6 +100,15 @@
       }
     }
     seen = now;
+  }
+
+  // A zoom the page is opened at, in an engine that keeps the screen's ratio under a zoom (which
+  // is also the one that measures a zoomed element in its own pixels, WebKit): the window's width
+  // over the page's, which a zoom alone sets apart. A page inside another's frame cannot tell.
+  function zoomAtLoad() {
+    if (measuresAsShown || window.top !== window || !window.outerWidth) return 1;
+    var across = window.outerWidth / exactWidth();
+    return across >= 1.09 || across <= 0.92 ? across : 1;
   }
 
   // The scale the table is drawn at in this page, and the zoom that shows it.
