@@ -1,8 +1,11 @@
 #include "DialogBox.h"
 
 #include "Controls.h"
+#include "MainWindow.h"
 #include "QtControls.h"
 #include "QtGeometry.h"
+
+#include <QKeyEvent>
 
 DialogBox::DialogBox(TForm& form, const FormDesign& design, QWidget* owner) : QDialog(owner), form_(form)
 {
@@ -28,4 +31,15 @@ void DialogBox::done(int result)
 {
     form_.closeRequested();
     QDialog::done(result);
+}
+
+void DialogBox::keyPressEvent(QKeyEvent* event)
+{
+    const int key = keyCodeOf(event->key());
+    const KeyModifiers held = heldOf(event->modifiers());
+    if (form_.wouldTakeKey(key, held) && form_.keyPressed(key, held) == TForm::KeyRoute::Hook) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }

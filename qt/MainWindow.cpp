@@ -69,10 +69,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
         return false;
     const auto* keyEvent = static_cast<QKeyEvent*>(event);
     const int key = keyCodeOf(keyEvent->key());
-    const Qt::KeyboardModifiers modifiers = keyEvent->modifiers();
-    const KeyModifiers held{.ctrl = modifiers.testFlag(Qt::ControlModifier),
-                            .alt = modifiers.testFlag(Qt::AltModifier),
-                            .shift = modifiers.testFlag(Qt::ShiftModifier)};
+    const KeyModifiers held = heldOf(keyEvent->modifiers());
     switch (type) {
     case QEvent::ShortcutOverride:
         // Keep the game's keys from Qt's own shortcuts; the key press itself comes next.
@@ -88,6 +85,13 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
         // Qt's menu bar and the desktop's window menu take their keys before they come here.
         return form_.keyPressed(key, held) != TForm::KeyRoute::System;
     }
+}
+
+KeyModifiers heldOf(Qt::KeyboardModifiers modifiers)
+{
+    return {.ctrl = modifiers.testFlag(Qt::ControlModifier),
+            .alt = modifiers.testFlag(Qt::AltModifier),
+            .shift = modifiers.testFlag(Qt::ShiftModifier)};
 }
 
 int keyCodeOf(int qtKey)

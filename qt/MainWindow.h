@@ -1,5 +1,7 @@
 #pragma once
 
+#include "KeyCodes.h"
+
 #include <QMainWindow>
 
 class MenuBarKeyboard;
@@ -32,3 +34,5 @@ private:
 
 // The key code the game knows a Qt key by (KeyCodes.h); a key with none is KeyCode::Other.
 int keyCodeOf(int qtKey);
+// The modifiers held, as the game knows them.
+KeyModifiers heldOf(Qt::KeyboardModifiers modifiers);

@@ -3,6 +3,7 @@
 // hook, the menu's shortcuts, the focused control or nowhere; and the stepper's arrows.
 #include "QtTableFixture.h"
 
+#include "About.h"
 #include "KeyCases.h"
 #include "KeyCodes.h"
 
@@ -12,6 +13,7 @@
 #include <QMenuBar>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 
 #include <map>
@@ -265,6 +267,26 @@ TEST_F(Keyboard, TheMenuShortcutsPassTheHookInEveryState)
         EXPECT_EQ(account(), 100);
         EXPECT_EQ(form->HandNo, -1);
     });
+}
+
+TEST_F(Keyboard, F1OverTheAboutBoxOpensTheHelpAndLeavesTheBoxUp)
+{
+    TfrmAbout about(frontEnd, form.get());
+    form->setAboutBox(&about);
+    int helpsChosen = 0;
+    about.onHelp = [&helpsChosen] { ++helpsChosen; }; // no browser here
+    bool upAfterF1 = false;
+    QTimer::singleShot(0, [&] {
+        QWidget* box = QApplication::activeModalWidget();
+        ASSERT_NE(box, nullptr);
+        QTest::keyClick(box->focusWidget() ? box->focusWidget() : box, Qt::Key_F1);
+        upAfterF1 = box->isVisible();
+        QTest::keyClick(box->focusWidget() ? box->focusWidget() : box, Qt::Key_Escape);
+    });
+    form->cmdHelpAbout_Click();
+    EXPECT_EQ(helpsChosen, 1);
+    EXPECT_TRUE(upAfterF1);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
 
 TEST_F(Keyboard, CtrlQQuitsAlsoInTheMiddleOfAHand)
