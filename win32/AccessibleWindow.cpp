@@ -477,15 +477,13 @@ HRESULT AccessibleWindow::get_accDefaultAction(VARIANT child, BSTR* action)
     return textOf(child, nullptr, &Part::actionWord, action, &IAccessible::get_accDefaultAction);
 }
 
-HRESULT AccessibleWindow::accSelect(LONG flags, VARIANT child)
+template <typename Call> HRESULT AccessibleWindow::askAnyButAPart(const VARIANT& child, Call call)
 {
     const Target found = target(child);
-    const auto call = [flags](IAccessible* object, VARIANT self) { return object->accSelect(flags, self); };
     switch (found.kind) {
     case Target::Self:
         return ask(standard(), call);
     case Target::OfPart:
-        // The parts can be neither selected nor focused.
         return DISP_E_MEMBERNOTFOUND;
     case Target::OfWindow:
         return forward(found.window, call);
@@ -493,6 +491,11 @@ HRESULT AccessibleWindow::accSelect(LONG flags, VARIANT child)
         break;
     }
     return E_INVALIDARG;
+}
+
+HRESULT AccessibleWindow::accSelect(LONG flags, VARIANT child)
+{
+    return askAnyButAPart(child, [flags](IAccessible* object, VARIANT self) { return object->accSelect(flags, self); });
 }
 
 HRESULT AccessibleWindow::accLocation(LONG* left, LONG* top, LONG* width, LONG* height, VARIANT child)
@@ -617,20 +620,7 @@ HRESULT AccessibleWindow::accDoDefaultAction(VARIANT child)
 
 HRESULT AccessibleWindow::putText(const VARIANT& child, BSTR text, TextSetter setter)
 {
-    const Target found = target(child);
-    const auto call = [&](IAccessible* object, VARIANT self) { return (object->*setter)(self, text); };
-    switch (found.kind) {
-    case Target::Self:
-        return ask(standard(), call);
-    case Target::OfPart:
-        // The parts' texts are the program's own.
-        return DISP_E_MEMBERNOTFOUND;
-    case Target::OfWindow:
-        return forward(found.window, call);
-    case Target::None:
-        break;
-    }
-    return E_INVALIDARG;
+    return askAnyButAPart(child, [&](IAccessible* object, VARIANT self) { return (object->*setter)(self, text); });
 }
 
 HRESULT AccessibleWindow::put_accName(VARIANT child, BSTR name)

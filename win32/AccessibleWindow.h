@@ -118,6 +118,10 @@ private:
     // A text set by a client: the standard object's for the window, a child window's own for it.
     using TextSetter = HRESULT (STDMETHODCALLTYPE IAccessible::*)(VARIANT, BSTR);
     HRESULT putText(const VARIANT& child, BSTR text, TextSetter setter);
+    // A call that the standard object takes for the window and a child window's own object for
+    // it; the parts, which can be neither selected nor focused and whose texts are the program's
+    // own, take none.
+    template <typename Call> HRESULT askAnyButAPart(const VARIANT& child, Call call);
     // The system's standard object for the client area, made at its first use.
     IAccessible* standard();
     std::vector<HWND> childWindows() const;
