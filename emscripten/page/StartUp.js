@@ -32,7 +32,13 @@
         receive(made.instance, made.module);
       }, function (reason) {
         err('failed to asynchronously prepare wasm: ' + reason);
-        abort(reason);
+        // The runtime's abort tells the page, whose notice tells the player; what it throws
+        // besides has no one left to hear it.
+        try {
+          abort(reason);
+        } catch (told) {
+          // Told already.
+        }
       });
     return {};
   };

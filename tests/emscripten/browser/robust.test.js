@@ -61,7 +61,7 @@ test('a file of the site missing or damaged: the page says so in its own words',
   // own words); the runtime of a program that cannot be had reports that too. Nothing else may be
   // there.
   const fetchFailed = (file) => driver.fetchFailedReport(file);
-  const programFailed = [/failed to asynchronously prepare wasm/, /^Aborted\(/, ...(driver.abortReports || [])];
+  const programFailed = [/failed to asynchronously prepare wasm/, /^Aborted\(/];
   const cases = [
     // The place-holder comes before the first frame: without it the card library cannot be
     // opened, which the desktop's box says; after its OK the page says why it stopped.

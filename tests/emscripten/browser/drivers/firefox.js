@@ -108,8 +108,7 @@ class Tab {
   close() { return this.context.close(); }
 }
 
-// An uncaught error, or an error in the console, but those whose words match one of `allowed`
-// (which Firefox may write as uncaught: see abortReports).
+// An uncaught error, or an error in the console, but those whose words match one of `allowed`.
 function watch(page, problems, allowed) {
   page.on('pageerror', (error) => {
     if (!allowed.some((pattern) => pattern.test(String(error)))) problems.push(String(error));
@@ -177,7 +176,6 @@ module.exports = {
   fetchFailedReport,
   // Firefox writes the runtime's rejected start-up (a program that cannot be had) to its console
   // as uncaught even where the page handled the rejection, as the notice tells the player.
-  abortReports: [/^Error: RuntimeError: Aborted\(/],
   cannot: {
     changeRatio: 'a screen\'s scale changed while the page shows is told through Chromium\'s DevTools protocol',
     installCheck: 'the check of an installable app is Chromium\'s own (Firefox installs no web apps)',
