@@ -85,9 +85,11 @@ async function visit(browser, address) {
       const before = performance.getEntriesByType('navigation').concat(performance.getEntriesByType('resource'))
         .filter((entry) => entry.responseEnd <= paint.startTime);
       const sum = (key) => before.reduce((total, entry) => total + entry[key], 0);
-      const came = (ending) => (before.find((entry) => entry.name.endsWith(ending)) || { responseEnd: NaN }).responseEnd;
+      const came = (name) => (before.find((entry) => name.test(entry.name)) || { responseEnd: NaN }).responseEnd;
+      // The place-holder of the scale the table is drawn at, which the page's size decides.
       resolve({ paint: paint.startTime, wire: sum('transferSize'), unpacked: sum('decodedBodySize'),
-                files: before.map((entry) => entry.name), program: came('gapjack.wasm'), picture: came('symbol-scale100.png') });
+                files: before.map((entry) => entry.name), program: came(/\/gapjack\.wasm$/),
+                picture: came(/\/symbol-scale\d+\.png$/) });
     }).observe({ type: 'paint', buffered: true });
   }));
   // The page's fetches after the first frame, until they end.
